@@ -1,0 +1,50 @@
+# Test registration shared by every directory. Native tests run directly; Windows-side tests
+# and system tests are mingw programs that CTest runs through Wine (the toolchain's emulator).
+include(GoogleTest)
+
+if(WIN32)
+  # Debian ships GoogleTest as source only for cross builds: build it with the same toolchain.
+  if(NOT TARGET gtest)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  endif()
+  set(HALVORA_GTEST_MAIN gtest_main gmock)
+else()
+  find_package(GTest REQUIRED)
+  set(HALVORA_GTEST_MAIN GTest::gtest_main GTest::gmock)
+endif()
+
+function(_halvora_gtest kind name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${HALVORA_GTEST_MAIN} halvora_warnings)
+  set(props ${ARG_PROPERTIES})
+  if(kind STREQUAL "system")
+    list(APPEND props RESOURCE_LOCK halvora_display LABELS system)
+  elseif(kind STREQUAL "wine")
+    list(APPEND props LABELS wine)
+  else()
+    list(APPEND props LABELS native)
+  endif()
+  # Discovery runs at test time so that building never needs Wine.
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${kind}/"
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ${props})
+endfunction()
+
+function(halvora_native_test name)
+  _halvora_gtest(native ${name} ${ARGN})
+endfunction()
+
+function(halvora_windows_test name)
+  _halvora_gtest(wine ${name} ${ARGN})
+endfunction()
+
+# A system test drives the built programs; it knows where they are through the driver.
+function(halvora_system_test name)
+  _halvora_gtest(system ${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE halvora_system_driver)
+endfunction()

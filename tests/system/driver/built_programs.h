@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace halvora::test {
+
+// The programs this build produced (empty path when the build has no such target).
+std::filesystem::path builtLauncher();
+std::filesystem::path builtRenderer();
+// A file of the source tree or of the build tree, by its path relative to the tree's top.
+std::filesystem::path sourceFile(const std::string& relative);
+std::filesystem::path buildFile(const std::string& relative);
+
+// Wine sees the Linux file system as drive Z:.
+std::filesystem::path fromUnixPath(const std::string& unixPath);
+
+}  // namespace halvora::test

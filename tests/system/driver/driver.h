@@ -1,0 +1,8 @@
+#pragma once
+// Everything a system test needs, in one include.
+#include "driver/built_programs.h"
+#include "driver/user_input.h"
+#include "driver/started_process.h"
+#include "driver/sandbox.h"
+#include "driver/screen_shot.h"
+#include "driver/window_search.h"

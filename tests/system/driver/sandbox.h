@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace halvora::test {
+
+// A fresh folder under the temporary directory for one test: the programs are copied in,
+// files are written and read there, and everything, processes included, goes at the end.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::filesystem::path& path() const { return folder_; }
+    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+
+    std::filesystem::path copyLauncher();   // Halvora.scr
+    std::filesystem::path copyRenderer();   // Halvora.dll
+    void copyPrograms() { copyLauncher(); copyRenderer(); }
+    std::filesystem::path copyIn(const std::filesystem::path& from, const std::string& name);
+
+    void writeFile(const std::string& name, const std::string& bytes) const;
+    std::string readFile(const std::string& name) const;  // empty when missing
+    bool exists(const std::string& name) const;
+
+    // Ends every process whose program file lies in this folder.
+    void killProcessesInside() const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace halvora::test

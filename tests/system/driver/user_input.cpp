@@ -1,0 +1,78 @@
+#include "driver/user_input.h"
+
+namespace halvora::test {
+namespace {
+
+void send(INPUT input) { SendInput(1, &input, sizeof(INPUT)); }
+
+INPUT mouseInput(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+DWORD downFlag(MouseButton button) {
+    switch (button) {
+        case MouseButton::Right: return MOUSEEVENTF_RIGHTDOWN;
+        case MouseButton::Middle: return MOUSEEVENTF_MIDDLEDOWN;
+        default: return MOUSEEVENTF_LEFTDOWN;
+    }
+}
+
+DWORD upFlag(MouseButton button) {
+    switch (button) {
+        case MouseButton::Right: return MOUSEEVENTF_RIGHTUP;
+        case MouseButton::Middle: return MOUSEEVENTF_MIDDLEUP;
+        default: return MOUSEEVENTF_LEFTUP;
+    }
+}
+
+}  // namespace
+
+void placeCursor(int x, int y) { SetCursorPos(x, y); }
+
+POINT cursorPosition() {
+    POINT point{};
+    GetCursorPos(&point);
+    return point;
+}
+
+void moveCursorTo(int x, int y) {
+    int width = GetSystemMetrics(SM_CXSCREEN);
+    int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input = mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    // Absolute coordinates run from 0 to 65535 across the primary screen.
+    input.mi.dx = static_cast<LONG>((x * 65535 + (width - 1) / 2) / (width - 1));
+    input.mi.dy = static_cast<LONG>((y * 65535 + (height - 1) / 2) / (height - 1));
+    send(input);
+}
+
+void pressKey(WORD virtualKey) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    send(input);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    send(input);
+}
+
+void buttonDown(MouseButton button) { send(mouseInput(downFlag(button))); }
+void buttonUp(MouseButton button) { send(mouseInput(upFlag(button))); }
+
+void pressButton(MouseButton button) {
+    buttonDown(button);
+    buttonUp(button);
+}
+
+void clickAt(int x, int y, MouseButton button) {
+    placeCursor(x, y);
+    pressButton(button);
+}
+
+void restCursorAt(int x, int y) {
+    SetCursorPos(x, y);
+    Sleep(200);
+}
+
+}  // namespace halvora::test
