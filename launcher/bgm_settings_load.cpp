@@ -1,0 +1,35 @@
+#include "bgm_settings_load.h"
+
+#include <cmath>
+
+#include "number_text.h"
+#include "settings.h"
+#include "steps.h"
+
+namespace halvora {
+
+void ApplyStoredNumber(std::string_view text, std::int16_t& setting) {
+    if (text.empty()) {
+        setting = 0;
+        return;
+    }
+    const std::optional<double> number = runtime::ParseNumber(text);
+    if (!number) return;
+    if (const std::optional<std::int16_t> whole = runtime::ToInt16(std::floor(*number))) setting = *whole;
+}
+
+void LoadBgmSettingsFrom(const ReadSettingValue& read, const ProbeFile& fileExists) {
+    runtime::RunStepsIgnoringErrors(
+        [&] { ApplyStoredNumber(read(kKeyBgmKind), BgmKind); },
+        [&] { ApplyStoredNumber(read(kKeyBgmRepeat), BgmRepeat); },
+        [&] {
+            const std::string file = read(kKeyBgmFile);
+            BgmFile = file;
+            if (file.empty() || !fileExists(file)) {
+                BgmFile.clear();
+                if (BgmKind == 2) BgmKind = 0;
+            }
+        });
+}
+
+}  // namespace halvora

@@ -1,0 +1,31 @@
+#pragma once
+// A drawing surface that keeps what was drawn on it: a 32-bit bitmap of the control's size,
+// from which the window repaints whatever is exposed.
+#include <windows.h>
+
+namespace halvora::button {
+
+class PersistentSurface {
+public:
+    PersistentSurface() = default;
+    ~PersistentSurface();
+    PersistentSurface(const PersistentSurface&) = delete;
+    PersistentSurface& operator=(const PersistentSurface&) = delete;
+
+    // A new size keeps the image where old and new overlap and fills the rest with `background`.
+    // False when the bitmap could not be made; the old one then stays.
+    bool Resize(SIZE pixels, COLORREF background);
+    void Clear(COLORREF background);
+    HDC Dc() const { return dc_; }
+    SIZE Size() const { return size_; }
+    // Copies the part `area` of the image to the same place of `target`.
+    void CopyTo(HDC target, const RECT& area) const;
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ original_ = nullptr;
+    SIZE size_{};
+};
+
+}  // namespace halvora::button

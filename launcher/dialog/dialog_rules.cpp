@@ -1,0 +1,43 @@
+#include "dialog_rules.h"
+
+#include "number_text.h"
+
+namespace halvora::dialog {
+namespace {
+
+inline constexpr int kRepeatListLast = 30;
+
+}  // namespace
+
+std::optional<TwipsPoint> DialogPlace(double screenWidth, double screenHeight, double formWidth,
+                                      double formHeight) {
+    const std::optional<std::int32_t> across = runtime::ToInt32(screenWidth - formWidth);
+    const std::optional<std::int32_t> down = runtime::ToInt32(screenHeight - formHeight);
+    if (!across || !down) return std::nullopt;
+    return TwipsPoint{*across / 2, *down / 3};
+}
+
+OptionLook LookOfKind(std::int16_t kind) {
+    OptionLook look;
+    if (kind >= 0 && kind < kOptionCount) look.selectedMark = kind;
+    look.repeatBoxEnabled = kind == 1;
+    look.fileButtonEnabled = kind == 2;
+    return look;
+}
+
+std::string RepeatText(std::int16_t track) { return runtime::FormatHashHash(track); }
+
+std::vector<std::string> RepeatList() {
+    std::vector<std::string> items;
+    items.reserve(kRepeatListLast + 1);
+    for (int track = 0; track <= kRepeatListLast; ++track) items.push_back(runtime::FormatHashHash(track));
+    return items;
+}
+
+std::int16_t RepeatFromText(std::string_view text) {
+    const std::optional<double> number = runtime::ParseNumber(text);
+    if (!number) return 0;
+    return runtime::ToInt16(*number).value_or(0);
+}
+
+}  // namespace halvora::dialog

@@ -1,0 +1,44 @@
+#pragma once
+// The settings dialog's rules that need no window: where it stands, which controls an option
+// makes usable, what the repeat box shows and what confirming takes from it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvora::dialog {
+
+struct TwipsPoint {
+    int left = 0;
+    int top = 0;
+};
+
+// Centred across, one third of the free height below the top; each difference is rounded to
+// a whole number (half to even) before the integer division. Empty when a difference does not
+// fit 32 bits, so that the form stays where it is.
+std::optional<TwipsPoint> DialogPlace(double screenWidth, double screenHeight, double formWidth,
+                                      double formHeight);
+
+// Option index and music kind are one number: 0 none, 1 music CD, 2 sound file.
+inline constexpr int kOptionCount = 3;
+
+struct OptionLook {
+    // The one selected mark; none for a kind other than 0, 1 or 2.
+    std::optional<int> selectedMark;
+    bool repeatBoxEnabled = false;
+    bool fileButtonEnabled = false;
+};
+OptionLook LookOfKind(std::int16_t kind);
+
+// The repeat box's text for a track number: "##", so 0 is the empty text.
+std::string RepeatText(std::int16_t track);
+// Its list: the numbers 0 to 30 as "##" — "", "1", ..., "30".
+std::vector<std::string> RepeatList();
+
+// What confirming stores from the repeat box's text: the number rounded to a whole number (a
+// half to the even neighbour); 0 for a text that is no number or a number that does not fit
+// 16 bits signed.
+std::int16_t RepeatFromText(std::string_view text);
+
+}  // namespace halvora::dialog

@@ -1,0 +1,50 @@
+// Halvora.scr: the forms runtime calls Main before any form is loaded.
+#include <windows.h>
+
+#include <memory>
+
+#include "argument_text.h"
+#include "application.h"
+#include "end_program.h"
+#include "message_box.h"
+#include "preview_form.h"
+#include "program_folder.h"
+#include "settings_dialog.h"
+#include "settings_file.h"
+#include "startup.h"
+#include "tavrin_s.h"
+#include "window_titles.h"
+
+namespace halvora {
+namespace {
+
+class LauncherPlatform final : public StartupPlatform {
+public:
+    bool TopWindowExists(const std::wstring& title) override {
+        return FindWindowW(nullptr, title.c_str()) != nullptr;
+    }
+    void EndProgram() override { runtime::EndProgram(); }
+    void ShowPreview(std::int32_t previewParent) override {
+        ShowPreviewForm(reinterpret_cast<HWND>(static_cast<LONG_PTR>(previewParent)));
+    }
+    void LoadBgmSettings() override { halvora::LoadBgmSettings(); }
+    bool RendererFileExists() override { return FileExists(runtime::ProgramFolder() + kRendererFileName); }
+    void ShowRendererMissing() override { runtime::ShowOkMessage(kRendererMissingMessage, kApplicationTitle); }
+    void ShowSettingsDialog() override { halvora::ShowSettingsDialog(); }
+    std::int32_t ShowCursor(bool show) override { return ::ShowCursor(show ? TRUE : FALSE); }
+    void LoadSessionHost() override {
+        // Lives as long as the process: the session ends by ending the process.
+        static TavrinS host;
+        host.Load();
+    }
+};
+
+void Main() {
+    LauncherPlatform platform;
+    RunMain(runtime::ArgumentText(), platform);
+}
+
+}  // namespace
+}  // namespace halvora
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return halvora::runtime::RunApplication(&halvora::Main); }

@@ -1,0 +1,107 @@
+#include "application.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "form.h"
+#include "steps.h"
+#include "timer.h"
+
+namespace halvora::runtime {
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"HalvoraApplication";
+
+std::vector<Form*>& LoadedForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+bool startupReturned = false;
+
+// Closing the application window unloads every form that agrees; the loop ends once none is left.
+void UnloadEveryForm() {
+    const std::vector<Form*> forms = LoadedForms();
+    for (Form* form : forms) {
+        RunStep([form] { form->Unload(); });
+    }
+    if (LoadedForms().empty()) PostQuitMessage(0);
+}
+
+LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        Timer::DeliverTick(static_cast<unsigned long long>(wParam));
+        return 0;
+    case WM_CLOSE:
+        UnloadEveryForm();
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+HWND CreateApplicationWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = ApplicationProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kApplicationClass;
+    RegisterClassExW(&windowClass);
+    // A top-level window, never shown: owner of the forms, so that they have no taskbar button.
+    return CreateWindowExW(0, kApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+bool PumpOne(MSG& message) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) return false;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+}  // namespace
+
+HWND ApplicationWindow() {
+    static HWND window = CreateApplicationWindow();
+    return window;
+}
+
+int RunApplication(void (*startup)()) {
+    ApplicationWindow();
+    RunStep(startup);
+    startupReturned = true;
+    if (LoadedForms().empty()) return 0;
+    MSG message{};
+    while (PumpOne(message)) {
+    }
+    return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
+}
+
+bool RunMessagesUntil(const std::function<bool()>& finished) {
+    MSG message{};
+    while (!finished()) {
+        if (!PumpOne(message)) {
+            // The outer loop must see the quit as well.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+    }
+    return true;
+}
+
+int LoadedFormCount() { return static_cast<int>(LoadedForms().size()); }
+
+namespace detail {
+
+void NoteFormLoaded(Form& form) { LoadedForms().push_back(&form); }
+
+void NoteFormUnloaded(Form& form) {
+    auto& forms = LoadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), &form), forms.end());
+    if (forms.empty() && startupReturned) PostQuitMessage(0);
+}
+
+}  // namespace detail
+}  // namespace halvora::runtime

@@ -1,0 +1,9 @@
+#include <windows.h>
+
+#include "argument_text.h"
+
+namespace halvora::runtime {
+
+std::wstring ArgumentText() { return ArgumentTextOf(GetCommandLineW()); }
+
+}  // namespace halvora::runtime

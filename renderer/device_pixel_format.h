@@ -1,0 +1,8 @@
+#pragma once
+
+#include <windows.h>
+
+// Picks the device's best double-buffered RGBA window format by the scene's scoring rule
+// (or the system's match for a 24-bit colour, 24-bit depth request when there is none)
+// and sets it on the device.
+void choosePixelFormat(HDC deviceContext);

@@ -1,0 +1,59 @@
+#include "password.h"
+
+namespace {
+
+bool dialogActive = false;
+
+using VerifyScreenSavePwdFn = BOOL(WINAPI*)(HWND);
+
+bool runsOnWindows9x()
+{
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    // GetVersionExA is deprecated for feature tests, but the platform family is exactly
+    // what is asked here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    GetVersionExA(&version);
+#pragma GCC diagnostic pop
+    return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+}
+
+BOOL askComponent(VerifyScreenSavePwdFn verify, HWND window)
+{
+    BOOL previouslyRunning = FALSE;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, TRUE, &previouslyRunning, 0);
+    dialogActive = true;
+    const BOOL allowed = verify(window);
+    dialogActive = false;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, FALSE, &previouslyRunning, 0);
+    return allowed;
+}
+
+} // namespace
+
+bool passwordDialogActive()
+{
+    return dialogActive;
+}
+
+BOOL verifyPassword(HWND window)
+{
+    if (!runsOnWindows9x())
+        return TRUE;
+
+    HMODULE library = LoadLibraryA("PASSWORD.CPL");
+    if (library == nullptr)
+        return TRUE;
+
+    auto verify = reinterpret_cast<VerifyScreenSavePwdFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "VerifyScreenSavePwd")));
+    if (verify == nullptr) {
+        FreeLibrary(library);
+        return TRUE;
+    }
+
+    const BOOL allowed = askComponent(verify, window);
+    FreeLibrary(library);
+    return allowed;
+}

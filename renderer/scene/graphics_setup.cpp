@@ -1,0 +1,11 @@
+#include "graphics_setup.h"
+
+namespace halvora {
+
+double viewAspect(const ClientRect& rect) { return static_cast<double>(rect.right) / rect.bottom; }
+
+float spriteHalfSize(int32_t spriteSize) { return static_cast<float>(spriteSize * 0.005); }
+
+float brightnessStepFor(int32_t trailLength) { return static_cast<float>(1.0 / trailLength); }
+
+}  // namespace halvora

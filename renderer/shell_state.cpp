@@ -1,0 +1,7 @@
+#include "shell_state.h"
+
+ShellState& shell()
+{
+    static ShellState state;
+    return state;
+}

@@ -1,0 +1,35 @@
+#include "steps.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace halvora::runtime {
+namespace {
+
+TEST(StepsIgnoringErrors, AFailingStepIsSkippedAndTheNextOneRuns) {
+    std::vector<int> ran;
+    const int failed = RunStepsIgnoringErrors(
+        [&] { ran.push_back(1); },
+        [&] {
+            throw std::runtime_error("step 2");
+            ran.push_back(99);
+        },
+        [&] {
+            ran.push_back(3);
+            return false;
+        },
+        [&] { ran.push_back(4); return true; });
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(failed, 2);
+}
+
+TEST(StepsIgnoringErrors, NothingThrownLeavesTheRunner) {
+    EXPECT_FALSE(RunStep([] { throw 42; }));
+    EXPECT_TRUE(RunStep([] {}));
+    EXPECT_NO_THROW(RunStepsIgnoringErrors([] { throw std::bad_alloc(); }));
+}
+
+}  // namespace
+}  // namespace halvora::runtime

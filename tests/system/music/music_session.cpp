@@ -1,0 +1,87 @@
+#include "music_session.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "unix_side.h"
+
+namespace halvora::test {
+
+void writeMusicSettings(const Sandbox& sandbox, const MusicSettings& settings) {
+    auto number = [](int value) { return (value < 0 ? "" : " ") + std::to_string(value); };
+    // The key names in code page 932: BGM区分, BGMﾘﾋﾟｰﾄ, BGMﾌｧｲﾙ.
+    sandbox.writeFile("Halvora.ini", "[Section]\r\n"
+                                     "BGM\x8B\xE6\x95\xAA=" + number(settings.kind) + "\r\n"
+                                     "BGM\xD8\xCB\xDF\xB0\xC4=" + number(settings.repeat) + "\r\n"
+                                     "BGM\xCC\xA7\xB2\xD9=" + settings.file + "\r\n");
+}
+
+MusicSession MusicSession::start(const Sandbox& sandbox) {
+    MusicSession session(sandbox.path());
+    const std::string folder = unixPathOf(sandbox.path());
+    {
+        std::ofstream script(sandbox.file("launcher.sh"), std::ios::binary);
+        // Wine: the trace channel "mci" logs every command string with its reply buffer. The
+        // prefix check keeps a broken environment from making a Wine prefix of its own.
+        script << "cd " << shellQuoted(folder) << " || exit 1\n"
+               << "[ -n \"$WINEPREFIX\" ] || { echo 97 > launcher.rc; exit 1; }\n"
+               << "WINEDEBUG=-all,trace+mci wine " << shellQuoted(sandbox.file("Halvora.scr").string())
+               << " /s 2> media.trace\n"
+               << "echo $? > launcher.rc.tmp\n"
+               << "mv launcher.rc.tmp launcher.rc\n";
+    }
+    startShellScript(sandbox.file("launcher.sh"));
+    return session;
+}
+
+HWND MusicSession::waitForRenderer(std::chrono::milliseconds timeout) {
+    return waitForWindow(nullptr, L"Tavrin_VC", timeout);
+}
+
+void MusicSession::endRenderer() { pressKey(VK_SPACE); }
+
+std::optional<std::uint32_t> MusicSession::waitForLauncherExit(std::chrono::milliseconds timeout) {
+    if (exitCode_) return exitCode_;
+    if (!waitForFile(folder_ / "launcher.rc", timeout)) return std::nullopt;
+    std::ifstream in(folder_ / "launcher.rc");
+    std::uint32_t code = 0;
+    if (in >> code) exitCode_ = code;
+    return exitCode_;
+}
+
+std::vector<std::string> MusicSession::mediaCommands() const {
+    std::ifstream in(folder_ / "media.trace", std::ios::binary);
+    // trace:mci:mciSendStringW (L"status MP3Play mode", 000000000034E460, 30, 0000000000000000)
+    static const std::regex sent(R"re(trace:mci:mciSendStringW \(L"(.*)", [0-9A-Fa-f]+, (\d+), [0-9A-Fa-f]+\)\s*$)re");
+    static const std::regex autoOpen(R"re(^open \S+ wait$)re");
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, sent)) continue;
+        std::string command = match[1].str();
+        // Wine: the trace escapes backslashes and quotes.
+        command = std::regex_replace(command, std::regex(R"(\\(.))"), "$1");
+        // Wine opens a device that a command names before it is open, with this command of
+        // its own.
+        if (std::regex_match(command, autoOpen)) continue;
+        commands.push_back(command + "|" + match[2].str());
+    }
+    return commands;
+}
+
+std::vector<std::string> withoutSizes(const std::vector<std::string>& commands) {
+    std::vector<std::string> texts;
+    for (const std::string& command : commands) texts.push_back(command.substr(0, command.rfind('|')));
+    return texts;
+}
+
+std::size_t countOf(const std::vector<std::string>& commands, const std::string& command) {
+    std::size_t count = 0;
+    for (const std::string& text : withoutSizes(commands)) count += text == command ? 1 : 0;
+    return count;
+}
+
+}  // namespace halvora::test

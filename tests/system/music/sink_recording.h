@@ -1,0 +1,49 @@
+#pragma once
+// What the PulseAudio null sink plays, recorded from its monitor on the Linux side, and the
+// streams that play into it.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace halvora::test {
+
+using namespace std::chrono_literals;
+
+// A stretch of sound in a recording, in seconds from the recording's start.
+struct SoundSpan {
+    double start = 0;
+    double end = 0;
+    double length() const { return end - start; }
+};
+
+class SinkRecording {
+public:
+    static constexpr int kRate = 8000;  // mono, 16-bit
+
+    // Starts recording the sink's monitor into `folder`; returns once samples arrive.
+    static SinkRecording start(const std::filesystem::path& folder);
+
+    // Seconds recorded so far.
+    double elapsed() const;
+    // Ends the recording and reads it.
+    void stop();
+
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    // The stretches where the sink carried sound (50 ms windows above a low level; gaps
+    // shorter than 150 ms are bridged).
+    std::vector<SoundSpan> soundSpans() const;
+    bool silentBetween(double from, double to) const;
+
+private:
+    explicit SinkRecording(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path folder_;
+    std::chrono::steady_clock::time_point started_;
+    std::vector<std::int16_t> samples_;
+    bool stopped_ = false;
+};
+
+// The streams playing into the sink now (pactl list short sink-inputs).
+int sinkInputCount(const std::filesystem::path& scratchFolder);
+
+}  // namespace halvora::test

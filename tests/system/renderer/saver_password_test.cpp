@@ -1,0 +1,166 @@
+// The Windows 95/98 password check on the way out, with a stand-in PASSWORD.CPL beside
+// the renderer and Wine told to report Windows 98 to Halvora.dll.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include "saver_run.h"
+
+using namespace halvora::test;
+
+namespace {
+
+constexpr const wchar_t* kAppDefaults = L"Software\\Wine\\AppDefaults\\Halvora.dll";
+
+// Wine: GetVersionExA reports the version set for the program file's name.
+class ReportedWindowsVersion {
+public:
+    static ReportedWindowsVersion windows98() { return ReportedWindowsVersion(L"win98"); }
+    static ReportedWindowsVersion ordinary() { return ReportedWindowsVersion(nullptr); }
+    ~ReportedWindowsVersion() { RegDeleteTreeW(HKEY_CURRENT_USER, kAppDefaults); }
+    ReportedWindowsVersion(const ReportedWindowsVersion&) = delete;
+    ReportedWindowsVersion& operator=(const ReportedWindowsVersion&) = delete;
+    ReportedWindowsVersion(ReportedWindowsVersion&&) = default;
+
+private:
+    explicit ReportedWindowsVersion(const wchar_t* version) {
+        RegDeleteTreeW(HKEY_CURRENT_USER, kAppDefaults);
+        if (!version) return;
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, kAppDefaults, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+        RegSetValueExW(key, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version),
+                       static_cast<DWORD>((wcslen(version) + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+};
+
+enum class Component { WithEntryPoint, WithoutEntryPoint, Missing };
+
+// A sandbox with the renderer and, beside it, the chosen stand-in for PASSWORD.CPL.
+class PasswordSandbox : public Sandbox {
+public:
+    explicit PasswordSandbox(Component component) {
+        copyRenderer();
+        if (component == Component::WithEntryPoint)
+            copyIn(fromUnixPath(PASSWORD_CPL_WITH_ENTRY), "PASSWORD.CPL");
+        else if (component == Component::WithoutEntryPoint)
+            copyIn(fromUnixPath(PASSWORD_CPL_WITHOUT_ENTRY), "PASSWORD.CPL");
+    }
+    void answer(int value) const { writeFile("password_answer.txt", std::to_string(value)); }
+    int lines(const std::string& name) const {
+        const std::string text = readFile(name);
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+    int calls() const { return lines("password_calls.txt"); }
+    int loads() const { return lines("password_loads.txt"); }
+    bool waitForCalls(int count) const {
+        return waitUntil([&] { return calls() >= count; }, 5s, 10ms);
+    }
+};
+
+std::string expectedCallLine(HWND window) {
+    char line[96];
+    std::snprintf(line, sizeof line, "parent=%llx running=1\n",
+                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)));
+    return line;
+}
+
+TEST(SaverPassword, ARefusedPasswordKeepsTheSaverRunningAndTheNextInputAsksAgain) {
+    auto version = ReportedWindowsVersion::windows98();
+    PasswordSandbox sandbox(Component::WithEntryPoint);
+    sandbox.answer(0);
+    auto run = SaverRun::start(sandbox);
+    ASSERT_TRUE(run.waitUntilAnimating());
+    EXPECT_EQ(sandbox.loads(), 0);
+
+    pressKey(VK_SPACE);
+    ASSERT_TRUE(sandbox.waitForCalls(1));
+    EXPECT_TRUE(run.survives());
+    EXPECT_EQ(sandbox.calls(), 1);
+    // Asked with the saver window as the dialog's parent, while the system believes a
+    // screen saver runs; the component is loaded for this call only.
+    EXPECT_EQ(sandbox.readFile("password_calls.txt"), expectedCallLine(run.window()));
+    EXPECT_EQ(sandbox.loads(), 1);
+    EXPECT_TRUE(showsAnimation(ScreenShot::ofScreen()));
+
+    pressButton(MouseButton::Left);
+    ASSERT_TRUE(sandbox.waitForCalls(2));
+    EXPECT_TRUE(run.survives());
+    EXPECT_EQ(sandbox.loads(), 2);
+
+    // The baseline is where the cursor was when the dialog closed: a small movement
+    // does not ask, a large one does.
+    run.moveCursor(kRestingCursor.x + 2, kRestingCursor.y + 2);
+    EXPECT_TRUE(run.survives(300ms));
+    EXPECT_EQ(sandbox.calls(), 2);
+
+    sandbox.answer(1);
+    run.moveCursor(kRestingCursor.x + 40, kRestingCursor.y);
+    EXPECT_EQ(run.exitCode(), 0u);
+    EXPECT_EQ(sandbox.calls(), 3);
+}
+
+TEST(SaverPassword, NoFrameIsDrawnAndNoInputCountsWhileTheComponentAsks) {
+    auto version = ReportedWindowsVersion::windows98();
+    PasswordSandbox sandbox(Component::WithEntryPoint);
+    sandbox.answer(0);
+    sandbox.writeFile("password_hold", "");
+    auto run = SaverRun::start(sandbox);
+    ASSERT_TRUE(run.waitUntilAnimating());
+
+    pressKey(VK_SPACE);
+    ASSERT_TRUE(waitUntil([&] { return sandbox.exists("password_entered"); }, 5s, 10ms));
+    std::this_thread::sleep_for(100ms);
+    const auto before = ScreenShot::ofScreen();
+    // Input while the component runs is left to default handling: it asks for nothing.
+    pressKey(VK_SPACE);
+    pressButton(MouseButton::Left);
+    std::this_thread::sleep_for(400ms);
+    const auto during = ScreenShot::ofScreen();
+    EXPECT_TRUE(showsAnimation(before));
+    EXPECT_EQ(before.countDifferent(during), 0u) << "frames were drawn while the component ran";
+
+    std::filesystem::remove(sandbox.file("password_hold"));
+    EXPECT_TRUE(run.survives());
+    EXPECT_EQ(sandbox.calls(), 1);
+    const auto after = ScreenShot::ofScreen();
+    EXPECT_GT(during.countDifferent(after), 500u) << "the animation did not go on";
+
+    sandbox.answer(1);
+    pressKey(VK_SPACE);
+    EXPECT_EQ(run.exitCode(), 0u);
+    EXPECT_EQ(sandbox.calls(), 2);
+}
+
+struct ClosingCase {
+    const char* name;
+    Component component;
+    bool windows98;
+    int expectedLoads;
+};
+
+class SaverPasswordAllowsClosing : public testing::TestWithParam<ClosingCase> {};
+
+TEST_P(SaverPasswordAllowsClosing, InputEndsTheSaverAtOnce) {
+    const ClosingCase& c = GetParam();
+    auto version = c.windows98 ? ReportedWindowsVersion::windows98() : ReportedWindowsVersion::ordinary();
+    PasswordSandbox sandbox(c.component);
+    sandbox.answer(0);
+    auto run = SaverRun::start(sandbox);
+    ASSERT_TRUE(run.waitUntilAnimating());
+    pressKey(VK_SPACE);
+    EXPECT_EQ(run.exitCode(), 0u);
+    EXPECT_EQ(sandbox.loads(), c.expectedLoads);
+    EXPECT_EQ(sandbox.calls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Password, SaverPasswordAllowsClosing,
+    testing::Values(ClosingCase{"Windows98ComponentMissing", Component::Missing, true, 0},
+                    ClosingCase{"Windows98NoEntryPoint", Component::WithoutEntryPoint, true, 1},
+                    ClosingCase{"OrdinaryWindowsNeverLoadsIt", Component::WithEntryPoint, false, 0}),
+    [](const testing::TestParamInfo<ClosingCase>& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "saver_run.h"
+
+#include <thread>
+
+namespace halvora::test {
+
+SaverRun SaverRun::start(Sandbox& sandbox, POINT cursor) {
+    const auto program = sandbox.exists("Halvora.dll") ? sandbox.file("Halvora.dll") : sandbox.copyRenderer();
+    restCursorAt(cursor.x, cursor.y);
+    return SaverRun(Process::start(program));
+}
+
+HWND SaverRun::waitForWindow(std::chrono::milliseconds timeout) {
+    waitUntil([&] {
+        HWND found = findWindowOfProcess(process_.id(), kSaverClass);
+        if (found && windowTitle(found) == kSaverTitle) window_ = found;
+        return window_ != nullptr || !process_.running();
+    }, timeout);
+    return window_;
+}
+
+bool SaverRun::waitUntilAnimating(std::chrono::milliseconds timeout) {
+    if (!waitForWindow(timeout)) return false;
+    const bool animating = waitUntil([] { return showsAnimation(ScreenShot::ofScreen()); }, timeout, 50ms);
+    std::this_thread::sleep_for(300ms);
+    return animating;
+}
+
+bool SaverRun::survives(std::chrono::milliseconds time) const {
+    return !process_.waitForExit(time).has_value() && IsWindow(window_);
+}
+
+std::optional<DWORD> SaverRun::exitCode(std::chrono::milliseconds timeout) const {
+    return process_.waitForExit(timeout);
+}
+
+bool SaverRun::ignoresClose() {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window_, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 3000, &result);
+    return survives(300ms);
+}
+
+void SaverRun::moveCursor(int x, int y) const {
+    placeCursor(x, y);
+    std::this_thread::sleep_for(120ms);
+}
+
+bool showsAnimation(const ScreenShot& shot) {
+    return shot.countNonBlack() > 2000 && shot.distinctHues(20) >= 3;
+}
+
+}  // namespace halvora::test
