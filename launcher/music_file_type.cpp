@@ -1,13 +1,25 @@
 #include "music_file_type.h"
 
+#include <vector>
+
 #include "number_text.h"
 
 namespace halvora {
+namespace {
 
-MusicFileType MusicFileTypeOf(std::string_view bgmFile) {
-    // Byte-wise is character-wise here: in a double-byte code page a trail byte is never
-    // "3", and the byte before a trailing "V" could only be a lead byte, which "A" is not.
-    const std::string ending = runtime::UpperCaseAscii(runtime::RightChars(bgmFile, 3));
+std::string_view LastCharacters(std::string_view text, std::size_t count, const IsLeadByte& isLeadByte) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        starts.push_back(i);
+        if (isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ++i;
+    }
+    return count >= starts.size() ? text : text.substr(starts[starts.size() - count]);
+}
+
+}  // namespace
+
+MusicFileType MusicFileTypeOf(std::string_view bgmFile, const IsLeadByte& isLeadByte) {
+    const std::string ending = runtime::UpperCaseAscii(LastCharacters(bgmFile, 3, isLeadByte));
     if (ending == "WAV") return MusicFileType::Wav;
     if (ending == "MP3") return MusicFileType::Mp3;
     return MusicFileType::Other;

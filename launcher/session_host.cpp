@@ -15,6 +15,10 @@ using runtime::RunStepsIgnoringErrors;
 SessionHost::SessionHost(SessionPlatform& platform, SessionMusic& music, SessionTimers timers)
     : platform_(platform), music_(music), timers_(timers) {}
 
+MusicFileType SessionHost::fileType() const {
+    return MusicFileTypeOf(BgmFile, [this](unsigned char byte) { return platform_.IsLeadByte(byte); });
+}
+
 void SessionHost::Load() {
     RunStepsIgnoringErrors(
         [&] { rendererPath_ = platform_.ProgramFolder() + kRendererFileName; },
@@ -29,7 +33,7 @@ void SessionHost::Load() {
         },
         [&] {
             if (BgmKind != 2) return;
-            switch (MusicFileTypeOf(BgmFile)) {
+            switch (fileType()) {
             case MusicFileType::Wav:
                 RunStep([&] { music_.PlayWav(BgmFile); });
                 break;
@@ -69,7 +73,7 @@ void SessionHost::QueryUnload() {
         },
         [&] {
             if (BgmKind != 2) return;
-            const MusicFileType type = MusicFileTypeOf(BgmFile);
+            const MusicFileType type = fileType();
             if (type == MusicFileType::Wav) music_.StopWav();
             if (type == MusicFileType::Mp3) music_.StopMp3();
         },

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "music_file_type.h"
 #include "renderer_watch.h"
 #include "session_music.h"
 #include "timer_switch.h"
@@ -30,6 +31,8 @@ public:
     virtual bool RendererProcessRunning() = 0;
     virtual std::uint64_t NowMs() = 0;
     virtual std::int32_t ShowCursor(bool show) = 0;
+    // The first byte of a double-byte character in the system's ANSI code page.
+    virtual bool IsLeadByte(unsigned char byte) = 0;
     // Asks the host form to unload, which runs its query-unload handler.
     virtual void UnloadHost() = 0;
     // Ends the launcher at once; the real one never returns.
@@ -59,6 +62,7 @@ private:
     SessionPlatform& platform_;
     SessionMusic& music_;
     SessionTimers timers_;
+    MusicFileType fileType() const;
     std::wstring rendererPath_;
     RendererWatch watch_;
 };

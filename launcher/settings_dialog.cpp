@@ -1,9 +1,12 @@
-// Until the settings dialog is built, a settings request closes at once, and Main ends the
-// launcher.
 #include "settings_dialog.h"
+
+#include "tavrin_p.h"
 
 namespace halvora {
 
-void ShowSettingsDialog() {}
+void ShowSettingsDialog() {
+    dialog::Tavrin_P form;
+    form.Show(runtime::ShowMode::Modal);
+}
 
 }  // namespace halvora

@@ -51,8 +51,10 @@ void WriteIni(const std::string& section, const std::string& key, const std::str
                                                value.c_str(), path.c_str());
 }
 
-void LoadBgmSettings() {
-    LoadBgmSettingsFrom([](const std::string& key) { return ReadIni(kIniSection, key, IniPath()); },
+void LoadBgmSettings() { LoadBgmSettingsFromFile(IniPath()); }
+
+void LoadBgmSettingsFromFile(const std::string& iniPath) {
+    LoadBgmSettingsFrom([&](const std::string& key) { return ReadIni(kIniSection, key, iniPath); },
                         [](const std::string& path) { return FileExists(path); });
 }
 

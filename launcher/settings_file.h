@@ -17,6 +17,8 @@ void WriteIni(const std::string& section, const std::string& key, const std::str
 
 // Sets BgmKind, BgmRepeat and BgmFile from the settings file.
 void LoadBgmSettings();
+// The same from a settings file at `iniPath`.
+void LoadBgmSettingsFromFile(const std::string& iniPath);
 
 // True when the file can be opened for reading. A last "\" is dropped first; a folder, the
 // empty path and an invalid name give false.

@@ -63,6 +63,8 @@ std::uint64_t TavrinS::NowMs() { return GetTickCount64(); }
 
 std::int32_t TavrinS::ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
 
+bool TavrinS::IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
+
 void TavrinS::UnloadHost() { Unload(); }
 
 void TavrinS::EndProgram() { runtime::EndProgram(); }

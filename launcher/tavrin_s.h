@@ -28,6 +28,7 @@ private:
     bool RendererProcessRunning() override;
     std::uint64_t NowMs() override;
     std::int32_t ShowCursor(bool show) override;
+    bool IsLeadByte(unsigned char byte) override;
     void UnloadHost() override;
     void EndProgram() override;
 

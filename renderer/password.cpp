@@ -10,12 +10,7 @@ bool runsOnWindows9x()
 {
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
-    // GetVersionExA is deprecated for feature tests, but the platform family is exactly
-    // what is asked here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     GetVersionExA(&version);
-#pragma GCC diagnostic pop
     return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
 }
 

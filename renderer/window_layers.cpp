@@ -35,7 +35,6 @@ void requestClose(HWND window)
 // WM_MOUSEMOVE: the message's own coordinates are not used, only the cursor's position.
 void onMouseMove(HWND window)
 {
-    { CursorPoint c = cursorNow(); char b[160]; wsprintfA(b, "DBGMOVE cur=%d,%d base=%d,%d first=%d armed=%d t=%lu\n", c.x, c.y, shell().input.savedCursor().x, shell().input.savedCursor().y, shell().input.firstMoveSeen(), shell().input.closeArmed(), GetTickCount()); OutputDebugStringA(b); }
     if (shell().input.moveEndsSaver(cursorNow()))
         PostMessageA(window, WM_CLOSE, 0, 0);
 }

@@ -16,13 +16,13 @@ namespace {
 // One control's record, made at WM_NCCREATE and freed after WM_NCDESTROY, once no handler of
 // it is running any more (a host may destroy the control inside its Click handler).
 struct Instance {
-    Instance(HWND window, const CommandPlacement& placement)
-        : surface(window, runtime::ScreenTwipsPerPixel()),
+    Instance(HWND control, const CommandPlacement& placement)
+        : surface(control, runtime::ScreenTwipsPerPixel()),
           mouseTimer(kMouseTimerIntervalMs, false, [this] { OnMouseTimer(); }),
           logic(surface, mouseTimer),
           ambientFont(placement.ambientFont),
           stored(placement.stored),
-          window(window) {}
+          window(control) {}
 
     void OnMouseTimer() { logic.MouseTimerTick(CursorOverWindow(window)); }
 
@@ -161,7 +161,7 @@ bool RegisterCommandClass() {
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = CommandWindowProc;
         windowClass.hInstance = ButtonModule();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         windowClass.lpszClassName = kCommandClassName;
         return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
     }();

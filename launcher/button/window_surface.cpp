@@ -88,7 +88,8 @@ void WindowSurface::Draw(HDC dc, const RECT& area) {
     if (backStyle_ == 1) {
         surface_.CopyTo(dc, area);
     } else {
-        DrawThemeParentBackground(window_, dc, &area);
+        RECT parentArea = area;
+        DrawThemeParentBackground(window_, dc, &parentArea);
     }
     DrawLines(dc);
     label_.Draw(dc, scale_);

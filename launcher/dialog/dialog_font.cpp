@@ -33,7 +33,6 @@ runtime::FontDescription PictureBoxFont() {
     runtime::FontDescription font;
     font.name = L"Tahoma";
     font.size = 8.25;
-    font.charset = DEFAULT_CHARSET;
     return font;
 }
 

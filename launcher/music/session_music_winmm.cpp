@@ -1,8 +1,8 @@
 // The session's music: the music module over the Windows multimedia library.
 #include <memory>
 
-#include "../session_music_factory.h"
-#include "../settings.h"
+#include "session_music_factory.h"
+#include "settings.h"
 #include "tavrin_bgm.h"
 #include "winmm_media_device.h"
 

@@ -53,10 +53,6 @@ std::optional<double> NumericValue(const PropertyValue& value) {
     return std::visit(Visitor{}, value);
 }
 
-bool IsNumeric(const PropertyValue& value) {
-    return !std::holds_alternative<std::wstring>(value) && !std::holds_alternative<FontDescription>(value);
-}
-
 std::wstring Widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 // Up to 15 significant digits, as the runtime writes a double: "0.5", "1E+20".

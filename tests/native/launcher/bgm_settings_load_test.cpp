@@ -58,7 +58,8 @@ TEST_F(LoadBgmSettingsTest, StoredNumbersFollowTheFloorAndRangeRule) {
     };
     for (const auto& c : cases) {
         SetUp();
-        stored.values = {{kKeyBgmKind, c.text}, {kKeyBgmRepeat, c.text}};
+        stored.values = {{kKeyBgmKind, c.text}, {kKeyBgmRepeat, c.text}, {kKeyBgmFile, "C:\\m\\a.mp3"}};
+        stored.files = {"C:\\m\\a.mp3"};
         stored.Load();
         EXPECT_EQ(BgmKind, c.value) << '"' << c.text << '"';
         EXPECT_EQ(BgmRepeat, c.value) << '"' << c.text << '"';

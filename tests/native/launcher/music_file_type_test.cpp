@@ -5,6 +5,10 @@
 namespace halvora {
 namespace {
 
+bool NoLeadBytes(unsigned char) { return false; }
+// Code page 932: lead bytes 0x81-0x9F and 0xE0-0xFC.
+bool Cp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
 TEST(MusicFileType, IsTheLastThreeCharactersInAnyCase) {
     const struct {
         const char* file;
@@ -18,8 +22,17 @@ TEST(MusicFileType, IsTheLastThreeCharactersInAnyCase) {
         {"av", MusicFileType::Other},           {"", MusicFileType::Other},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MusicFileTypeOf(c.file), c.type) << c.file;
+        EXPECT_EQ(MusicFileTypeOf(c.file, NoLeadBytes), c.type) << c.file;
+        EXPECT_EQ(MusicFileTypeOf(c.file, Cp932LeadByte), c.type) << c.file;
     }
+}
+
+TEST(MusicFileType, CountsADoubleByteCharacterAsOne) {
+    // "\x83W" and "\x83m" are single characters whose second byte looks like a letter.
+    EXPECT_EQ(MusicFileTypeOf("C:\\x\x83WAV", Cp932LeadByte), MusicFileType::Other);
+    EXPECT_EQ(MusicFileTypeOf("C:\\x\x83mp3", Cp932LeadByte), MusicFileType::Other);
+    EXPECT_EQ(MusicFileTypeOf("C:\\\x83\x83.wav", Cp932LeadByte), MusicFileType::Wav);
+    EXPECT_EQ(MusicFileTypeOf("C:\\x\x83WAV", NoLeadBytes), MusicFileType::Wav);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(FormatHashHash, WritesNoLeadingZerosAndZeroAsTheEmptyText) {
 
 TEST(TextHelpers, UpperCaseTouchesOnlyAsciiLetters) {
     EXPECT_EQ(UpperCaseAscii("/s a.Wav"), "/S A.WAV");
-    EXPECT_EQ(UpperCaseAscii("\x83\x61x"), "\x83\x61X");
+    EXPECT_EQ(UpperCaseAscii("\xE9t\xE9"), "\xE9T\xE9");
     EXPECT_EQ(RightChars("track.mp3", 3), "mp3");
     EXPECT_EQ(RightChars("ab", 3), "ab");
 }

@@ -52,11 +52,18 @@ TEST(HueToRgbEdges, SubtractsSingleFloatsNotDecimals) {
 }
 
 TEST(HueToRgbEdges, ComparesSectorBoundsAsDecimals) {
-  // The float 0.166667 lies above the decimal, so it already counts as the second sector.
+  // The float nearest 0.166667 lies just below the decimal bound: still the first
+  // sector, where green is 6h, a hair above 1.
+  ASSERT_LT(static_cast<double>(0.166667f), 0.166667);
   const Rgb rgb = hueToRgb(0.166667f, 1.0f, 1.0f);
-  EXPECT_EQ(rgb[1], 1.0f);
-  EXPECT_FLOAT_EQ(rgb[0], 1.0f);
-  EXPECT_GE(static_cast<double>(0.166667f), 0.166667);
+  EXPECT_EQ(rgb[0], 1.0f);
+  EXPECT_EQ(rgb[1], static_cast<float>(static_cast<double>(0.166667f) * 6.0));
+  EXPECT_GT(rgb[1], 1.0f);
+  EXPECT_EQ(rgb[2], 0.0f);
+  // The float nearest 0.833333 lies above its bound: the last sector.
+  ASSERT_GT(static_cast<double>(0.833333f), 0.833333);
+  EXPECT_EQ(hueToRgb(0.833333f, 1.0f, 1.0f)[0], 1.0f);
+  EXPECT_EQ(hueToRgb(0.833333f, 1.0f, 1.0f)[2], 1.0f);
 }
 
 TEST(HueToRgbEdges, DoesNotClamp) {

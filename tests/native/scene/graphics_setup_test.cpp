@@ -20,7 +20,7 @@ TEST(GlowImage, BrightAtTheCentreFallingToZeroAtThirtyTwoTexels) {
   EXPECT_EQ(glowTexel(image, 48, 32), 63);
   EXPECT_EQ(glowTexel(image, 32, 0), 0);
   EXPECT_EQ(glowTexel(image, 0, 32), 0);
-  for (const auto [row, column] : {std::pair{0, 0}, {0, 63}, {63, 0}, {63, 63}}) {
+  for (const auto& [row, column] : {std::pair{0, 0}, {0, 63}, {63, 0}, {63, 63}}) {
     EXPECT_EQ(glowTexel(image, row, column), 0) << row << "," << column;
   }
   // c = 1 - 1/32 next to the centre: 0.96875^2 * 255 = 239.3

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +16,6 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-SceneSettings settingsWith(int32_t reseedRate) {
-  SceneSettings s = kFixedSceneSettings;
-  s.reseedRate = reseedRate;
-  return s;
-}
-
 FlowField fieldFrom(uint32_t seed, const SceneSettings& settings = kFixedSceneSettings) {
   SceneRandom random;
   random.seed(seed);
@@ -32,8 +27,9 @@ void expectPoint(const TrailPoint& p, float x, float y, float z, float hue, floa
   EXPECT_EQ(p.x, x);
   EXPECT_EQ(p.y, y);
   EXPECT_EQ(p.z, z);
-  EXPECT_EQ(p.hue, hue);
-  EXPECT_EQ(p.saturation, saturation);
+  // A runaway's hue and saturation are not a number, and stay so.
+  EXPECT_THAT(p.hue, ::testing::NanSensitiveFloatEq(hue));
+  EXPECT_THAT(p.saturation, ::testing::NanSensitiveFloatEq(saturation));
 }
 
 TEST(SceneSettings, ApplyAssignsTheFixedTableAndRetitlesLast) {
@@ -82,9 +78,10 @@ TEST(TrailConstruction, OffsetsLieOnTheUnitCircleSteppingUpwards) {
   for (int32_t k = 0; k < 5; ++k) {
     const Vec3f o = trailOffset(k, 5);
     const double radians = 72.0 * k * std::numbers::pi / 180.0;
-    EXPECT_NEAR(o.x, std::cos(radians), 1e-7) << k;
+    // The single-precision 2*pi puts the angle up to 1.4e-7 radians off.
+    EXPECT_NEAR(o.x, std::cos(radians), 2e-7) << k;
     EXPECT_FLOAT_EQ(o.y, static_cast<float>(k / 5.0 - 0.5)) << k;
-    EXPECT_NEAR(o.z, std::sin(radians), 1e-7) << k;
+    EXPECT_NEAR(o.z, std::sin(radians), 2e-7) << k;
   }
   EXPECT_EQ(trailOffset(0, 5).x, 1.0f);
   EXPECT_EQ(trailOffset(0, 5).y, -0.5f);

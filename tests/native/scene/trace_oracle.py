@@ -217,7 +217,7 @@ class Scene:
                     " ".join(map(g9, trail.points[trail.head]))))
 
 
-def main(argv):
+def main(argv, out=None):
     settings = dict(fieldCount=5, trailsPerField=5, trailLength=300, spriteSize=4, reseedRate=80,
                     expansionRate=0, windSpeed=0, blurAmount=30, spinSpeed=50, driftSpeed=50)
     seed, frames, every, draws = 1, 1, 0, False
@@ -238,12 +238,49 @@ def main(argv):
         else:
             raise SystemExit("unknown argument " + arg)
     scene = Scene(settings, seed)
-    out = sys.stdout
+    out = out or sys.stdout
     for frame in range(1, frames + 1):
         scene.frame(draws and frame == frames)
         if frame == frames or (every > 0 and frame % every == 0):
             scene.print_state(frame, out)
 
 
+CHECKS = [
+    "--seed 1 --frames 3 --every 1",
+    "--seed 7 --frames 725 --every 40",
+    "--seed 3 --frames 2 --draws",
+    "--seed 4294967295 --frames 30 --set trailsPerField=3 --set fieldCount=2 --set trailLength=7"
+    " --set reseedRate=-200 --draws",
+    "--seed 5 --frames 400 --set reseedRate=100 --set expansionRate=7 --set windSpeed=-3"
+    " --set trailLength=40 --set spinSpeed=777 --draws",
+    "--seed 9 --frames 60 --set reseedRate=0 --set driftSpeed=400 --every 10",
+    "--seed 11 --frames 900 --set expansionRate=5000 --set trailLength=20 --every 7",
+]
+
+
+def check(trace):
+    """Runs halvora-trace and this model on each argument set; any difference fails."""
+    import io
+    import subprocess
+    failures = 0
+    for args in CHECKS:
+        expected = io.StringIO()
+        main(args.split(), expected)
+        actual = subprocess.run([trace] + args.split(), capture_output=True, text=True, timeout=120)
+        if actual.returncode != 0 or actual.stdout != expected.getvalue():
+            failures += 1
+            got = actual.stdout.splitlines()
+            want = expected.getvalue().splitlines()
+            first = next((i for i, (a, b) in enumerate(zip(got, want)) if a != b), min(len(got), len(want)))
+            print("MISMATCH for %s (exit %d) at line %d:\n  trace: %s\n  model: %s" % (
+                args, actual.returncode, first + 1, got[first] if first < len(got) else "<end>",
+                want[first] if first < len(want) else "<end>"))
+        else:
+            print("same: %s (%d lines)" % (args, len(actual.stdout.splitlines())))
+    return 1 if failures else 0
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--check":
+        sys.exit(check(sys.argv[2]))
     main(sys.argv[1:])

@@ -67,10 +67,7 @@ TEST(SaverInput, SlowCreepingNeverEndsIt) {
     Sandbox sandbox;
     auto run = SaverRun::start(sandbox, {100, 100});
     ASSERT_TRUE(run.waitUntilAnimating());
-    for (int step = 1; step <= 25; ++step) {
-        placeCursor(100 + 3 * step, 100 + (step % 2));
-        std::this_thread::sleep_for(40ms);
-    }
+    for (int step = 1; step <= 25; ++step) run.moveCursor(100 + 3 * step, 100 + (step % 2));
     EXPECT_TRUE(run.survives());
     pressKey(VK_SPACE);
     EXPECT_EQ(run.exitCode(), 0u);

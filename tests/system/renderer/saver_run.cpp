@@ -4,8 +4,26 @@
 
 namespace halvora::test {
 
+namespace {
+
+// Wine: until a process has used the display, SetCursorPos may move only the server's
+// cursor and not the X pointer, and the next program then starts under the old position.
+void useTheDisplay() {
+    HDC screen = GetDC(nullptr);
+    ReleaseDC(nullptr, screen);
+}
+
+// Returns once the renderer has handled what was queued for it before.
+void letTheRendererCatchUp(HWND window) {
+    for (int round = 0; round < 2; ++round)
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+}
+
+}  // namespace
+
 SaverRun SaverRun::start(Sandbox& sandbox, POINT cursor) {
     const auto program = sandbox.exists("Halvora.dll") ? sandbox.file("Halvora.dll") : sandbox.copyRenderer();
+    useTheDisplay();
     restCursorAt(cursor.x, cursor.y);
     return SaverRun(Process::start(program));
 }
@@ -42,7 +60,10 @@ bool SaverRun::ignoresClose() {
 
 void SaverRun::moveCursor(int x, int y) const {
     placeCursor(x, y);
-    std::this_thread::sleep_for(120ms);
+    // Movement reports waiting in a queue merge into one; let each be seen on its own.
+    std::this_thread::sleep_for(80ms);
+    letTheRendererCatchUp(window_);
+    std::this_thread::sleep_for(40ms);
 }
 
 bool showsAnimation(const ScreenShot& shot) {

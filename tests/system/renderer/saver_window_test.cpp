@@ -33,6 +33,14 @@ TEST(SaverWindow, CoversTheScreenTopmostAndAnimatesWithinTwoSeconds) {
     EXPECT_EQ(rect.right, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(rect.bottom, GetSystemMetrics(SM_CYSCREEN));
 
+    // Its own device context, redrawn on resizing (Wine: other fields of another process's
+    // class read as 0); the thread drawing it runs at the lowest priority.
+    EXPECT_EQ(GetClassLongPtrW(window, GCL_STYLE), LONG_PTR{CS_OWNDC | CS_HREDRAW | CS_VREDRAW});
+    HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, GetWindowThreadProcessId(window, nullptr));
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(GetThreadPriority(thread), THREAD_PRIORITY_LOWEST);
+    CloseHandle(thread);
+
     const auto deadline = started + 2s;
     bool animating = false;
     while (!animating && std::chrono::steady_clock::now() < deadline)
@@ -69,6 +77,40 @@ TEST(SaverWindow, SwallowsScreenSaveAndWindowSwitchingCommands) {
     // Any other system command gets the default handling: SC_CLOSE closes the window.
     PostMessageW(run.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(run.exitCode(), 0u);
+}
+
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE width, height, colourCount, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+struct IconGroup {
+    WORD reserved, type, count;
+    IconGroupEntry entries[1];
+};
+#pragma pack(pop)
+
+TEST(SaverWindow, CarriesIconResource7002AsOne32By32ImageWith16Colours) {
+    Sandbox sandbox;
+    const auto program = sandbox.copyRenderer();
+    HMODULE image = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(image, nullptr);
+    HRSRC found = FindResourceW(image, MAKEINTRESOURCEW(7002), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(found, nullptr);
+    const auto* group = static_cast<const IconGroup*>(LockResource(LoadResource(image, found)));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->type, 1);
+    ASSERT_EQ(group->count, 1);
+    EXPECT_EQ(group->entries[0].width, 32);
+    EXPECT_EQ(group->entries[0].height, 32);
+    EXPECT_EQ(group->entries[0].colourCount, 16);
+    EXPECT_EQ(group->entries[0].bitCount, 4);
+    HICON icon = static_cast<HICON>(LoadImageW(image, MAKEINTRESOURCEW(7002), IMAGE_ICON, 32, 32, 0));
+    EXPECT_NE(icon, nullptr);
+    DestroyIcon(icon);
+    FreeLibrary(image);
 }
 
 // The class's own window, titled as another saver's window is before it renames itself.

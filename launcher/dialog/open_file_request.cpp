@@ -1,0 +1,39 @@
+#include "open_file_request.h"
+
+
+#include "settings.h"
+
+namespace halvora::dialog {
+namespace {
+
+// One description and pattern pair, each ended by a NUL, and the list by a second NUL.
+constexpr wchar_t kFilter[] = L"BGMﾌｧｲﾙ (MP3 WAV)\0*.MP3;*.WAV\0";
+constexpr wchar_t kTitle[] = L"ﾌｧｲﾙを開く";
+
+}  // namespace
+
+OpenFileRequest::OpenFileRequest(HWND owner) {
+    record_.lStructSize = sizeof(record_);
+    record_.hwndOwner = owner;
+    record_.hInstance = GetModuleHandleW(nullptr);
+    record_.lpstrFilter = kFilter;
+    record_.lpstrCustomFilter = nullptr;
+    record_.nMaxCustFilter = 0;
+    record_.nFilterIndex = 0;
+    record_.lpstrFile = file_;
+    record_.nMaxFile = kBufferLength;
+    record_.lpstrFileTitle = fileTitle_;
+    record_.nMaxFileTitle = kBufferLength;
+    record_.lpstrInitialDir = nullptr;
+    record_.lpstrTitle = kTitle;
+    record_.Flags = 0;
+}
+
+std::optional<std::wstring> OpenFileRequest::Run() {
+    const BOOL chosen = GetOpenFileNameW(&record_);
+    LastApiResult = chosen;
+    if (chosen <= 0) return std::nullopt;
+    return std::wstring(file_);
+}
+
+}  // namespace halvora::dialog

@@ -1,0 +1,27 @@
+#pragma once
+// A picture box with automatic redraw: a sunken child window that keeps what is drawn on it,
+// holds the controls placed in it and shows its image behind their transparent parts.
+#include <windows.h>
+
+#include "child_control.h"
+#include "dialog_font.h"
+#include "drawing_container.h"
+
+namespace halvora::dialog {
+
+class PictureBox final : public ChildControl {
+public:
+    PictureBox(COLORREF background, const runtime::FontDescription& font);
+
+    bool Create(HWND parent, int id, const ControlPlace& place);
+    DrawingContainer& Drawing() { return drawing_; }
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    DrawingContainer drawing_;
+    DialogFont font_;
+};
+
+}  // namespace halvora::dialog

@@ -1,0 +1,90 @@
+#include "dialog_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace halvora::dialog {
+namespace {
+
+TEST(DialogPlace, CentresAcrossAndStandsAThirdOfTheFreeHeightDown) {
+    // A 1024 x 768 screen at 15 twips a pixel.
+    const std::optional<TwipsPoint> place = DialogPlace(15360, 11520, 7185, 3780);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->left, 4087);  // 8175 \ 2
+    EXPECT_EQ(place->top, 2580);   // 7740 \ 3
+}
+
+TEST(DialogPlace, RoundsEachDifferenceHalfToEvenBeforeDividing) {
+    struct Case {
+        double screen, form;
+        int left;
+    } const cases[] = {
+        {8174.5, 0, 4087},  // 8174 \ 2
+        {8175.5, 0, 4088},  // 8176 \ 2
+        {7185, 7185.6, 0},   // -1 \ 2 goes towards zero
+        {0, 7185, -3592},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TwipsPoint> place = DialogPlace(c.screen, 0, c.form, 0);
+        ASSERT_TRUE(place.has_value()) << c.screen;
+        EXPECT_EQ(place->left, c.left) << c.screen << " " << c.form;
+    }
+    EXPECT_EQ(DialogPlace(0, 7.5, 0, 0)->top, 2);  // 8 \ 3
+}
+
+TEST(DialogPlace, LeavesTheFormWhereItIsWhenADifferenceDoesNotFit) {
+    EXPECT_FALSE(DialogPlace(3e9, 11520, 7185, 3780).has_value());
+    EXPECT_FALSE(DialogPlace(15360, -3e9, 7185, 3780).has_value());
+}
+
+TEST(LookOfKind, SelectsOneMarkAndEnablesOnlyTheKindsOwnControl) {
+    struct Case {
+        std::int16_t kind;
+        std::optional<int> mark;
+        bool repeat, file;
+    } const cases[] = {
+        {0, 0, false, false},
+        {1, 1, true, false},
+        {2, 2, false, true},
+        {3, std::nullopt, false, false},  // a hand-edited kind: no mark, nothing usable
+        {-1, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        const OptionLook look = LookOfKind(c.kind);
+        EXPECT_EQ(look.selectedMark, c.mark) << c.kind;
+        EXPECT_EQ(look.repeatBoxEnabled, c.repeat) << c.kind;
+        EXPECT_EQ(look.fileButtonEnabled, c.file) << c.kind;
+    }
+}
+
+TEST(RepeatBox, ShowsTheTrackWithoutLeadingZerosAndZeroAsNothing) {
+    EXPECT_EQ(RepeatText(0), "");
+    EXPECT_EQ(RepeatText(5), "5");
+    EXPECT_EQ(RepeatText(30), "30");
+    EXPECT_EQ(RepeatText(-3), "-3");
+}
+
+TEST(RepeatBox, ListsTheEmptyTextThenOneToThirty) {
+    const std::vector<std::string> items = RepeatList();
+    ASSERT_EQ(items.size(), 31u);
+    EXPECT_EQ(items.front(), "");
+    for (int track = 1; track <= 30; ++track) EXPECT_EQ(items[static_cast<std::size_t>(track)], std::to_string(track));
+}
+
+TEST(RepeatFromText, TakesANumberRoundedHalfToEvenAndAnythingElseAsZero) {
+    struct Case {
+        const char* text;
+        std::int16_t stored;
+    } const cases[] = {
+        {"7", 7},        {"2.5", 2},     {"3.5", 4},      {"-2.5", -2},   {" 12 ", 12},
+        {"40", 40},      {"1e2", 100},   {"", 0},         {"abc", 0},     {"7x", 0},
+        {"40000", 0},    {"32767", 32767}, {"32768", 0},  {"-32768", -32768}, {"-32769", 0},
+        {"32767.4", 32767}, {"32767.5", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RepeatFromText(c.text), c.stored) << '"' << c.text << '"';
+}
+
+}  // namespace
+}  // namespace halvora::dialog

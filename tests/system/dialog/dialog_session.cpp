@@ -1,0 +1,122 @@
+#include "dialog_session.h"
+
+
+#include <stdexcept>
+
+namespace halvora::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ChildSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK matchId(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<ChildSearch*>(search);
+    if (GetDlgCtrlID(window) != s->id) return TRUE;
+    s->found = window;
+    return FALSE;
+}
+
+bool isSelectedBlue(const Rgb& pixel) { return pixel.b > 200 && pixel.r < 60 && pixel.g < 120; }
+
+WORD keyOf(char key) {
+    if (key == '.') return VK_OEM_PERIOD;
+    if (key >= 'a' && key <= 'z') return static_cast<WORD>(key - 'a' + 'A');
+    return static_cast<WORD>(key);
+}
+
+}  // namespace
+
+std::wstring remoteText(HWND window) {
+    wchar_t buffer[1024] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        5000, &copied);
+    return std::wstring(buffer);
+}
+
+DialogSession::DialogSession() {
+    sandbox_.copyPrograms();
+}
+
+DialogSession::~DialogSession() {
+    if (process_) process_->kill();
+}
+
+void DialogSession::open() {
+    restCursorAt(40, 40);
+    process_.emplace(Process::start(sandbox_.file("Halvora.scr"), L"/c"));
+    form_ = waitForWindow(nullptr, kDialogTitle, 20s);
+    if (form_ == nullptr) throw std::runtime_error("the settings dialog did not appear");
+    const bool shown = waitUntil([&] { return IsWindowVisible(form_) != FALSE; }, 10s);
+    if (!shown) throw std::runtime_error("the settings dialog was not shown");
+    process_->waitForIdle(5s);
+    // Painted: the form's top row carries its band colour.
+    POINT origin{0, 0};
+    ClientToScreen(form_, &origin);
+    waitUntil([&] { return ScreenShot::ofRect({origin.x, origin.y, origin.x + 4, origin.y + 1}).at(1, 0) ==
+                           Rgb{0, 0, 30}; },
+              5s, 20ms);
+    Sleep(100);
+}
+
+HWND DialogSession::control(int id) const {
+    ChildSearch search{id, nullptr};
+    EnumChildWindows(form_, matchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+RECT DialogSession::screenRect(int id) const { return windowRect(control(id)); }
+
+POINT DialogSession::centreOf(int id) const {
+    const RECT place = screenRect(id);
+    return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+void DialogSession::click(int id) {
+    const POINT centre = centreOf(id);
+    clickAt(centre.x, centre.y);
+    process_->waitForIdle(2s);
+    Sleep(150);
+}
+
+std::optional<int> DialogSession::selectedMark() const {
+    std::optional<int> selected;
+    for (int i = 0; i < 3; ++i) {
+        const RECT mark = screenRect(halvora::dialog::kIdOptionMark + i);
+        if (isSelectedBlue(ScreenShot::ofRect(mark).at(6, 6))) selected = i;
+    }
+    return selected;
+}
+
+int DialogSession::selectedMarkCount() const {
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const RECT mark = screenRect(halvora::dialog::kIdOptionMark + i);
+        if (isSelectedBlue(ScreenShot::ofRect(mark).at(6, 6))) ++count;
+    }
+    return count;
+}
+
+std::wstring DialogSession::text(int id) const { return remoteText(control(id)); }
+
+void DialogSession::typeIntoRepeatBox(const std::string& keys) {
+    const RECT box = screenRect(halvora::dialog::kIdRepeatBox);
+    clickAt(box.left + 8, box.top + 8);
+    process_->waitForIdle(2s);
+    for (char key : keys) pressKey(keyOf(key));
+    process_->waitForIdle(2s);
+    Sleep(100);
+}
+
+HWND DialogSession::chooseFileDialog(std::chrono::milliseconds wait) {
+    click(halvora::dialog::kIdChooseFile);
+    return waitForWindow(nullptr, kOpenFileTitle, wait);
+}
+
+bool DialogSession::ended() { return process_->waitForExit(10s).has_value(); }
+
+}  // namespace halvora::test

@@ -1,0 +1,134 @@
+// What the dialog shows when it opens: its window, its controls and the stored settings.
+#include <gtest/gtest.h>
+
+#include "dialog_session.h"
+
+namespace halvora::test {
+namespace {
+
+using namespace halvora::dialog;
+
+TEST(SettingsDialogShows, ItsFixedSingleWindowCentredAcrossAThirdDown) {
+    DialogSession session;
+    session.open();
+    const HWND form = session.form();
+    EXPECT_EQ(windowTitle(form), L"<Halvora>");
+    const LONG_PTR style = windowStyle(form);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    const RECT outer = windowRect(form);
+    EXPECT_EQ(outer.right - outer.left, 479);  // 7185 twips
+    EXPECT_EQ(outer.bottom - outer.top, 252);  // 3780 twips
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN) * 15;
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN) * 15;
+    EXPECT_NEAR(outer.left, (screenWidth - 7185) / 2 / 15.0, 0.5);
+    EXPECT_NEAR(outer.top, (screenHeight - 3780) / 3 / 15.0, 0.5);
+    EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0) != 0 || GetClassLongPtrW(form, GCLP_HICON) != 0, false);
+}
+
+TEST(SettingsDialogShows, EveryControlAtItsPlaceWithItsCaption) {
+    DialogSession session;
+    session.open();
+    struct Place {
+        int id;
+        int left, top;  // pixels in the container's inner area
+        const wchar_t* caption;
+    } const places[] = {
+        {kIdHeading, 20, 24, L"BGM"},       {kIdOptionLabel + 1, 36, 56, L"音楽CD"},
+        {kIdOptionLabel + 0, 36, 76, L"無し"}, {kIdOptionLabel + 2, 36, 96, L"MP3、WAV"},
+        {kIdRepeatCaption, 136, 56, L"曲目をﾘﾋﾟｰﾄ"}, {kIdOptionMark + 1, 20, 56, nullptr},
+        {kIdOptionMark + 0, 20, 76, nullptr}, {kIdOptionMark + 2, 20, 96, nullptr},
+        {kIdRepeatBox, 92, 52, nullptr},    {kIdFileName, 68, 116, nullptr},
+        {kIdChooseFile, 36, 116, nullptr},
+    };
+    const HWND box = session.control(kIdPictureBox);
+    ASSERT_NE(box, nullptr);
+    POINT boxOrigin{0, 0};
+    ClientToScreen(box, &boxOrigin);
+    for (const Place& place : places) {
+        const HWND control = session.control(place.id);
+        ASSERT_NE(control, nullptr) << place.id;
+        EXPECT_EQ(GetParent(control), box) << place.id;
+        const RECT at = windowRect(control);
+        EXPECT_EQ(at.left - boxOrigin.x, place.left) << place.id;
+        EXPECT_EQ(at.top - boxOrigin.y, place.top) << place.id;
+        if (place.caption) {
+            EXPECT_EQ(remoteText(control), place.caption) << place.id;
+        }
+    }
+    POINT formOrigin{0, 0};
+    ClientToScreen(session.form(), &formOrigin);
+    const RECT boxOuter = windowRect(box);
+    EXPECT_EQ(boxOuter.left - formOrigin.x, 12);
+    EXPECT_EQ(boxOuter.top - formOrigin.y, 16);
+    EXPECT_EQ(boxOuter.right - boxOuter.left, 453);
+    EXPECT_EQ(boxOuter.bottom - boxOuter.top, 169);
+    struct Button {
+        int id, left, width;
+    } const buttons[] = {{kIdOtherWorks, 192, 125}, {kIdConfirm, 320, 73}, {kIdCancel, 396, 69}};
+    for (const Button& button : buttons) {
+        const HWND control = session.control(button.id);
+        ASSERT_NE(control, nullptr) << button.id;
+        EXPECT_EQ(GetParent(control), session.form());
+        const RECT at = windowRect(control);
+        EXPECT_EQ(at.left - formOrigin.x, button.left) << button.id;
+        EXPECT_EQ(at.top - formOrigin.y, 200) << button.id;
+        EXPECT_EQ(at.right - at.left, button.width) << button.id;
+        EXPECT_EQ(at.bottom - at.top, 25) << button.id;
+    }
+}
+
+TEST(SettingsDialogShows, TheMusicCdChoiceWithItsRepeatTrack) {
+    DialogSession session;
+    session.sandbox().writeFile("Halvora.ini", settingsFile(" 1", " 5", ""));
+    session.open();
+    EXPECT_EQ(session.selectedMark(), 1);
+    EXPECT_EQ(session.selectedMarkCount(), 1);
+    EXPECT_TRUE(session.enabled(kIdRepeatBox));
+    EXPECT_EQ(session.text(kIdRepeatBox), L"5");
+    // The file button is disabled: pressing it opens nothing.
+    EXPECT_EQ(session.chooseFileDialog(1500ms), nullptr);
+}
+
+TEST(SettingsDialogShows, AnEmptyRepeatBoxWhoseListIsEmptyThenOneToThirty) {
+    DialogSession session;
+    session.sandbox().writeFile("Halvora.ini", settingsFile(" 1", " 0", ""));
+    session.open();
+    const HWND box = session.control(kIdRepeatBox);
+    EXPECT_EQ(session.text(kIdRepeatBox), L"");
+    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 31);
+    for (int item = 0; item <= 30; ++item) {
+        wchar_t text[16] = {};
+        ASSERT_LT(SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(item), 0), 16);
+        SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(std::wstring(text), item == 0 ? L"" : std::to_wstring(item)) << item;
+    }
+}
+
+TEST(SettingsDialogShows, NoMarkForAKindItDoesNotKnow) {
+    DialogSession session;
+    session.sandbox().writeFile("Halvora.ini", settingsFile(" 7", " 3", ""));
+    session.open();
+    EXPECT_EQ(session.selectedMarkCount(), 0);
+    EXPECT_FALSE(session.enabled(kIdRepeatBox));
+    session.click(kIdConfirm);
+    ASSERT_TRUE(session.ended());
+    EXPECT_EQ(storedNumber(session.iniValues(), kKindKey), 7);
+    EXPECT_EQ(storedNumber(session.iniValues(), kRepeatKey), 3);
+}
+
+TEST(SettingsDialogShows, WhileOpenASaverStartEndsAtOnce) {
+    DialogSession session;
+    session.open();
+    auto saver = Process::start(session.sandbox().file("Halvora.scr"), L"/s");
+    const std::optional<DWORD> code = saver.waitForExit(5s);
+    EXPECT_TRUE(code.has_value());
+    EXPECT_EQ(findTopWindow(nullptr, L"Tavrin_Main"), nullptr);
+    EXPECT_EQ(findTopWindow(nullptr, L"Tavrin_VC"), nullptr);
+    EXPECT_TRUE(IsWindow(session.form()));
+    EXPECT_TRUE(session.process().running());
+}
+
+}  // namespace
+}  // namespace halvora::test

@@ -1,0 +1,231 @@
+// The preview request as the Display Properties dialog makes it: the test's own window stands
+// for the preview box, and its handle goes on the launcher's command line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "driver/driver.h"
+#include "preview_box.h"
+#include "reference_picture.h"
+
+namespace halvora::test {
+namespace {
+
+constexpr int kPictureWidth = 152;
+constexpr int kPictureHeight = 112;
+// Decoders may round the inverse transform differently; the reference was decoded by another one.
+constexpr int kJpegTolerance = 6;
+constexpr auto kStartTimeout = 10s;
+constexpr auto kEndTimeout = 3s;
+
+int channelDifference(const Rgb& a, const Rgb& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+RECT clientRectOnScreen(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+// Wine never draws a window of one process inside another process's window, so the form is
+// moved out to the desktop for the read and put back afterwards.
+ScreenShot readFormPixels(HWND form, HWND box) {
+    SetParent(form, nullptr);
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ScreenShot shot = ScreenShot::ofWindow(form);
+    // The launcher paints from its own queue: read until two reads agree.
+    pumpUntil(
+        [&] {
+            pumpFor(50ms);
+            ScreenShot again = ScreenShot::ofWindow(form);
+            const bool settled = again.countDifferent(shot) == 0;
+            shot = std::move(again);
+            return settled;
+        },
+        3s);
+    SetParent(form, box);
+    return shot;
+}
+
+struct PictureComparison {
+    int largestDifference = 0;   // inside the part where the picture shows
+    std::size_t notBlack = 0;    // outside it
+};
+
+PictureComparison compareWithPicture(const ScreenShot& shot, const ReferencePicture& picture) {
+    PictureComparison result;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (x < picture.width() && y < picture.height()) {
+                result.largestDifference = std::max(result.largestDifference, channelDifference(shot.at(x, y), picture.at(x, y)));
+            } else if (!shot.at(x, y).isBlack()) {
+                ++result.notBlack;
+            }
+        }
+    }
+    return result;
+}
+
+class PreviewTest : public ::testing::Test {
+protected:
+    // Only the launcher: a preview needs no renderer beside it.
+    PreviewTest() : launcher_(sandbox_.copyLauncher()) {}
+
+    Process startPreview(const PreviewBox& box) { return Process::start(launcher_, box.previewArgument()); }
+
+    // The preview form once it is inside the box and showing.
+    static HWND waitForPreviewForm(const PreviewBox& box) {
+        HWND form = nullptr;
+        pumpUntil([&] { return (form = box.previewForm()) != nullptr && IsWindowVisible(form); }, kStartTimeout);
+        return form;
+    }
+
+    static std::optional<DWORD> waitForExit(const Process& process, std::chrono::milliseconds timeout) {
+        pumpUntil([&] { return !process.running(); }, timeout);
+        return process.waitForExit(0ms);
+    }
+
+    Sandbox sandbox_;
+    std::filesystem::path launcher_;
+};
+
+struct BoxSize {
+    int width;
+    int height;
+};
+
+class PreviewInBoxTest : public PreviewTest, public ::testing::WithParamInterface<BoxSize> {};
+
+TEST_P(PreviewInBoxTest, FormCoversTheBoxWindowAndShowsThePictureFromItsTopLeft) {
+    const BoxSize size = GetParam();
+    ASSERT_FALSE(sandbox_.exists("Halvora.dll"));
+    const ReferencePicture picture =
+        ReferencePicture::load(sourceFile("launcher/resources/preview/preview_reference.bmp"));
+    ASSERT_EQ(picture.width(), kPictureWidth);
+    ASSERT_EQ(picture.height(), kPictureHeight);
+
+    PreviewBox box(400, 300, size.width, size.height);
+    Process launcher = startPreview(box);
+    const HWND form = waitForPreviewForm(box);
+    ASSERT_NE(form, nullptr) << "no preview form appeared inside the box";
+
+    EXPECT_EQ(GetAncestor(form, GA_PARENT), box.window());
+    EXPECT_NE(windowStyle(form) & WS_CHILD, 0);
+    EXPECT_EQ(windowStyle(form) & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), 0);
+    EXPECT_EQ(windowExStyle(form) & WS_EX_APPWINDOW, 0);
+    // The whole window rectangle of the box, placed at the top-left of its client area.
+    const RECT formRect = windowRect(form);
+    const RECT client = clientRectOnScreen(box.window());
+    EXPECT_EQ(formRect.left, client.left);
+    EXPECT_EQ(formRect.top, client.top);
+    EXPECT_EQ(formRect.right - formRect.left, size.width);
+    EXPECT_EQ(formRect.bottom - formRect.top, size.height);
+
+    const ScreenShot shot = readFormPixels(form, box.window());
+    ASSERT_EQ(shot.width(), size.width);
+    ASSERT_EQ(shot.height(), size.height);
+    const PictureComparison comparison = compareWithPicture(shot, picture);
+    if (comparison.largestDifference > kJpegTolerance || comparison.notBlack > 0)
+        shot.saveBmp(sandbox_.file("shown.bmp"));
+    EXPECT_LE(comparison.largestDifference, kJpegTolerance);
+    EXPECT_EQ(comparison.notBlack, 0U);
+    EXPECT_EQ(GetAncestor(form, GA_PARENT), box.window()) << "the form did not go back into the box";
+    EXPECT_TRUE(launcher.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxSizes, PreviewInBoxTest,
+                         ::testing::Values(BoxSize{152, 112}, BoxSize{300, 200}, BoxSize{100, 80}),
+                         [](const auto& named) {
+                             return std::to_string(named.param.width) + "x" + std::to_string(named.param.height);
+                         });
+
+TEST_F(PreviewTest, DestroyingTheBoxEndsTheLauncher) {
+    PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
+    Process launcher = startPreview(box);
+    ASSERT_NE(waitForPreviewForm(box), nullptr);
+
+    const auto destroyed = std::chrono::steady_clock::now();
+    box.destroy();
+    const std::optional<DWORD> exitCode = waitForExit(launcher, kEndTimeout);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - destroyed);
+    ASSERT_TRUE(exitCode.has_value()) << "the launcher still runs after its preview box went";
+    RecordProperty("launcher_end_ms", static_cast<int>(took.count()));
+    std::printf("launcher ended %lld ms after its preview box was destroyed\n", static_cast<long long>(took.count()));
+}
+
+TEST_F(PreviewTest, ClosingThePreviewFormEndsTheLauncher) {
+    PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
+    Process launcher = startPreview(box);
+    const HWND form = waitForPreviewForm(box);
+    ASSERT_NE(form, nullptr);
+
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(waitForExit(launcher, kEndTimeout).has_value());
+    EXPECT_FALSE(box.hasChildren());
+}
+
+class UnusableHandleTest : public PreviewTest, public ::testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(UnusableHandleTest, EndsAtOnceWithoutAWindow) {
+    ASSERT_FALSE(IsWindow(reinterpret_cast<HWND>(std::intptr_t{12345}))) << "12345 names a window here";
+    Process launcher = Process::start(launcher_, GetParam());
+    bool formSeen = false;
+    pumpUntil(
+        [&] {
+            formSeen = formSeen || findTopWindow(nullptr, L"Preview Window") != nullptr;
+            return !launcher.running();
+        },
+        kEndTimeout);
+    EXPECT_TRUE(launcher.waitForExit(0ms).has_value()) << "the launcher is still running";
+    EXPECT_FALSE(formSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, UnusableHandleTest,
+                         ::testing::Values(L"/p", L"/p 0", L"/p 12345", L"/p abc"),
+                         [](const auto& named) {
+                             const std::wstring argument = named.param;
+                             if (argument == L"/p") return std::string("NoNumber");
+                             if (argument == L"/p 0") return std::string("Zero");
+                             if (argument == L"/p 12345") return std::string("NoSuchWindow");
+                             return std::string("NotANumber");
+                         });
+
+TEST_F(PreviewTest, OpenSettingsDialogEndsThePreviewAndLeavesTheBoxEmpty) {
+    const TitledWindow dialog(L"<Halvora>");
+    PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
+    Process launcher = startPreview(box);
+    EXPECT_TRUE(waitForExit(launcher, kEndTimeout).has_value());
+    EXPECT_FALSE(box.hasChildren());
+}
+
+TEST_F(PreviewTest, RunningSaverSessionEndsThePreviewAndLeavesTheBoxEmpty) {
+    sandbox_.copyRenderer();
+    // The box comes first: a window made later would take the activation from the saver.
+    PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
+    Process session = Process::start(launcher_, L"/s");
+    ASSERT_NE(waitForWindow(nullptr, L"Tavrin_Main", kStartTimeout), nullptr);
+
+    Process preview = startPreview(box);
+    EXPECT_TRUE(waitForExit(preview, kEndTimeout).has_value());
+    EXPECT_FALSE(box.hasChildren());
+    EXPECT_NE(findTopWindow(nullptr, L"Tavrin_Main"), nullptr) << "the session ended early; nothing was shown";
+}
+
+TEST_F(PreviewTest, RunningPreviewBlocksNothing) {
+    PreviewBox first(400, 300, kPictureWidth, kPictureHeight);
+    PreviewBox second(600, 300, kPictureWidth, kPictureHeight);
+    Process firstLauncher = startPreview(first);
+    ASSERT_NE(waitForPreviewForm(first), nullptr);
+
+    Process secondLauncher = startPreview(second);
+    EXPECT_NE(waitForPreviewForm(second), nullptr);
+    EXPECT_TRUE(firstLauncher.running());
+    EXPECT_TRUE(secondLauncher.running());
+}
+
+}  // namespace
+}  // namespace halvora::test
