@@ -22,7 +22,9 @@ std::vector<halvora::PixelFormatSummary> describeDeviceFormats(HDC deviceContext
     return formats;
 }
 
-PIXELFORMATDESCRIPTOR fallbackDescriptor()
+} // namespace
+
+PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor()
 {
     const halvora::PixelFormatSummary& fallback = halvora::kFallbackPixelFormat;
     PIXELFORMATDESCRIPTOR descriptor{};
@@ -36,8 +38,6 @@ PIXELFORMATDESCRIPTOR fallbackDescriptor()
     return descriptor;
 }
 
-} // namespace
-
 void choosePixelFormat(HDC deviceContext)
 {
     const int best = halvora::chooseBestPixelFormat(describeDeviceFormats(deviceContext));
@@ -47,6 +47,6 @@ void choosePixelFormat(HDC deviceContext)
         SetPixelFormat(deviceContext, best, &descriptor);
         return;
     }
-    descriptor = fallbackDescriptor();
+    descriptor = fallbackPixelFormatDescriptor();
     SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &descriptor), &descriptor);
 }

@@ -6,3 +6,6 @@
 // (or the system's match for a 24-bit colour, 24-bit depth request when there is none)
 // and sets it on the device.
 void choosePixelFormat(HDC deviceContext);
+
+// What is asked of ChoosePixelFormat when no format qualifies.
+PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor();

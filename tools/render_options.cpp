@@ -1,17 +1,19 @@
 #include "render_options.h"
 
-#include <charconv>
 #include <string_view>
-#include <system_error>
+
+#include "whole_number.h"
 
 namespace halvora {
 namespace {
 
 template <class Integer>
 bool parseWhole(std::string_view text, Integer& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, value);
-  return !text.empty() && failure == std::errc{} && stop == end;
+  const auto parsed = parseWholeNumber<Integer>(text);
+  if (parsed) {
+    value = *parsed;
+  }
+  return parsed.has_value();
 }
 
 bool parseSize(std::string_view text, int32_t& width, int32_t& height) {

@@ -1,22 +1,11 @@
 #include "trace_options.h"
 
-#include <charconv>
 #include <string_view>
-#include <system_error>
+
+#include "whole_number.h"
 
 namespace halvora {
 namespace {
-
-template <class Integer>
-std::optional<Integer> parseInteger(std::string_view text) {
-  Integer value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, value);
-  if (text.empty() || failure != std::errc{} || stop != end) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 // Settings the scene cannot be built with: negative counts or an empty ring.
 bool settingsCanRun(const SceneSettings& s) {
@@ -38,7 +27,7 @@ bool applySetting(std::string_view assignment, SceneSettings& settings, std::str
     error = "unknown scene setting '" + std::string(name) + "'";
     return false;
   }
-  const auto value = parseInteger<int32_t>(text);
+  const auto value = parseWholeNumber<int32_t>(text);
   if (!value) {
     error = "value of " + std::string(name) + " is not an integer: '" + std::string(text) + "'";
     return false;
@@ -73,7 +62,7 @@ std::optional<TraceOptions> parseTraceOptions(std::span<const char* const> args,
       continue;
     }
     if (arg == "--seed") {
-      const auto seed = parseInteger<uint32_t>(value);
+      const auto seed = parseWholeNumber<uint32_t>(value);
       if (!seed) {
         error = "--seed expects an unsigned 32-bit integer, got '" + std::string(value) + "'";
         return std::nullopt;
@@ -81,7 +70,7 @@ std::optional<TraceOptions> parseTraceOptions(std::span<const char* const> args,
       options.seed = *seed;
       continue;
     }
-    const auto count = parseInteger<int32_t>(value);
+    const auto count = parseWholeNumber<int32_t>(value);
     if (!count || *count < 0) {
       error = std::string(arg) + " expects a non-negative integer, got '" + std::string(value) + "'";
       return std::nullopt;

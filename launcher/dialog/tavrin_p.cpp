@@ -31,9 +31,9 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The repeat box's drop-down list, below its text field.
 constexpr int kRepeatListPixels = 160;
 
-HICON DialogIcon() {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(DIALOG_ICON), IMAGE_ICON, 0, 0,
-                                         LR_DEFAULTSIZE | LR_SHARED));
+HICON DialogIcon(int metricX, int metricY) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(DIALOG_ICON), IMAGE_ICON,
+                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), LR_SHARED));
 }
 
 HBITMAP MarkPicture(int resource) {
@@ -50,7 +50,7 @@ runtime::FormStyle DialogStyle() {
     style.heightTwips = kFormHeight;
     style.background = kFormBackground;
     style.className = L"HalvoraSettingsDialog";
-    style.icon = DialogIcon();
+    style.icon = DialogIcon(SM_CXICON, SM_CYICON);
     return style;
 }
 
@@ -125,6 +125,9 @@ std::optional<LRESULT> Tavrin_P::OnMessage(UINT message, WPARAM, LPARAM) {
 }
 
 void Tavrin_P::BuildControls() {
+    // The caption takes the icon's own small image rather than a shrunk large one.
+    SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(DialogIcon(SM_CXICON, SM_CYICON)));
+    SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(DialogIcon(SM_CXSMICON, SM_CYSMICON)));
     drawing_.Attach(Window());
     Pic_C[0].Create(Window(), kIdPictureBox, PlaceFromTwips(180, 240, 6795, 2535));
     BuildMusicControls();

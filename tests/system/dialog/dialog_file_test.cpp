@@ -8,13 +8,24 @@ namespace {
 
 using namespace halvora::dialog;
 
-// The file name field of the Open File dialog: an edit box, or the edit inside a combo box.
+// The file name field of the Open File dialog: an edit box (edt1), or the edit inside the
+// file name combo box (cmb13), which Wine's dialog nests in an extended combo box.
 HWND fileNameField(HWND openFile) {
-    constexpr int kFileNameEdit = 0x480;   // edt1
-    constexpr int kFileNameCombo = 0x47c;  // cmb13
-    if (HWND edit = GetDlgItem(openFile, kFileNameEdit)) return edit;
-    if (HWND combo = GetDlgItem(openFile, kFileNameCombo)) return FindWindowExW(combo, nullptr, L"Edit", nullptr);
-    return nullptr;
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumChildWindows(
+        openFile,
+        [](HWND window, LPARAM found) -> BOOL {
+            constexpr int kFileNameEdit = 0x480;
+            constexpr int kFileNameCombo = 0x47c;
+            const int id = GetDlgCtrlID(window);
+            if (windowClass(window) != L"Edit" || (id != kFileNameEdit && id != kFileNameCombo)) return TRUE;
+            reinterpret_cast<Search*>(found)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 void chooseInOpenFile(HWND openFile, const std::wstring& path) {

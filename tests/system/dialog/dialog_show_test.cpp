@@ -24,7 +24,20 @@ TEST(SettingsDialogShows, ItsFixedSingleWindowCentredAcrossAThirdDown) {
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN) * 15;
     EXPECT_NEAR(outer.left, (screenWidth - 7185) / 2 / 15.0, 0.5);
     EXPECT_NEAR(outer.top, (screenHeight - 3780) / 3 / 15.0, 0.5);
-    EXPECT_NE(SendMessageW(form, WM_GETICON, ICON_BIG, 0) != 0 || GetClassLongPtrW(form, GCLP_HICON) != 0, false);
+    // Its own icon (a note with a warm trail) stands in the caption, left of the title.
+    const ScreenShot corner = ScreenShot::ofRect({outer.left, outer.top, outer.left + 24, outer.top + 24});
+    int warm = 0;
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x < corner.width(); ++x) {
+            const Rgb pixel = corner.at(x, y);
+            if (pixel.r > pixel.g + 30 && pixel.g > pixel.b + 30) ++warm;
+        }
+    EXPECT_GE(warm, 3);
+    const HMODULE program = LoadLibraryExW(session.sandbox().file("Halvora.scr").c_str(), nullptr,
+                                           LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    EXPECT_NE(FindResourceW(program, MAKEINTRESOURCEW(400), MAKEINTRESOURCEW(14)), nullptr);  // RT_GROUP_ICON
+    FreeLibrary(program);
 }
 
 TEST(SettingsDialogShows, EveryControlAtItsPlaceWithItsCaption) {

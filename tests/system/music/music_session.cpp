@@ -6,16 +6,17 @@
 #include <stdexcept>
 #include <thread>
 
+#include "number_text.h"
 #include "unix_side.h"
 
 namespace halvora::test {
 
 void writeMusicSettings(const Sandbox& sandbox, const MusicSettings& settings) {
-    auto number = [](int value) { return (value < 0 ? "" : " ") + std::to_string(value); };
+    using runtime::WriteNumber;
     // The key names in code page 932: BGM区分, BGMﾘﾋﾟｰﾄ, BGMﾌｧｲﾙ.
     sandbox.writeFile("Halvora.ini", "[Section]\r\n"
-                                     "BGM\x8B\xE6\x95\xAA=" + number(settings.kind) + "\r\n"
-                                     "BGM\xD8\xCB\xDF\xB0\xC4=" + number(settings.repeat) + "\r\n"
+                                     "BGM\x8B\xE6\x95\xAA=" + WriteNumber(settings.kind) + "\r\n"
+                                     "BGM\xD8\xCB\xDF\xB0\xC4=" + WriteNumber(settings.repeat) + "\r\n"
                                      "BGM\xCC\xA7\xB2\xD9=" + settings.file + "\r\n");
 }
 
@@ -80,7 +81,9 @@ std::vector<std::string> withoutSizes(const std::vector<std::string>& commands) 
 
 std::size_t countOf(const std::vector<std::string>& commands, const std::string& command) {
     std::size_t count = 0;
-    for (const std::string& text : withoutSizes(commands)) count += text == command ? 1 : 0;
+    for (const std::string& text : withoutSizes(commands)) {
+        if (text == command) ++count;
+    }
     return count;
 }
 

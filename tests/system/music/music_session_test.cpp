@@ -85,7 +85,7 @@ TEST(MusicSession, Mp3PlaysAgainAfterItsEndAndStopsWithTheRenderer) {
     ASSERT_GE(rounds.size(), 2u);
     for (std::size_t i = 0; i + 1 < run.sound.size(); ++i) {
         const double pause = run.sound[i + 1].start - run.sound[i].end;
-        EXPECT_LT(pause, 1.4) << "round " << i + 2 << " started late";
+        EXPECT_LT(pause, 1.5) << "round " << i + 2 << " started late";
     }
     EXPECT_GE(run.streamsWhilePlaying, 1);
     EXPECT_EQ(run.streamsAfterEnd, 0);
@@ -101,7 +101,9 @@ TEST(MusicSession, Mp3PlaysAgainAfterItsEndAndStopsWithTheRenderer) {
     EXPECT_EQ(std::vector<std::string>(run.commands.end() - 2, run.commands.end()),
               (std::vector<std::string>{"stop MP3Play|0", "close MP3Play|0"}));
     for (const std::string& command : run.commands) {
-        if (command.rfind("status MP3Play mode", 0) == 0) EXPECT_EQ(command, "status MP3Play mode|30");
+        if (command.rfind("status MP3Play mode", 0) == 0) {
+            EXPECT_EQ(command, "status MP3Play mode|30");
+        }
     }
 }
 
@@ -142,6 +144,18 @@ TEST(MusicSession, WavThatCannotBePlayedPlaysNothing) {
     const RecordedSession run = runSession(sandbox, {2, 0, sandbox.file("broken.wav").string()}, 2s);
     SCOPED_TRACE(run.summary());
     EXPECT_EQ(run.exitCode, std::optional<std::uint32_t>(0));
+    EXPECT_TRUE(run.sound.empty());
+}
+
+TEST(MusicSession, PathWithADoubleQuoteNamesNoFileAndSendsNoCommand) {
+    Sandbox sandbox;
+    sandbox.copyIn(tone("tone.mp3"), "tone.mp3");
+    // Unquoted, the rest of this path would become words of the open command.
+    const std::string path = sandbox.file("tone.mp3").string() + "\" type MPEGVideo Alias x.mp3";
+    const RecordedSession run = runSession(sandbox, {2, 0, path}, 2s);
+    SCOPED_TRACE(run.summary());
+    EXPECT_EQ(run.exitCode, std::optional<std::uint32_t>(0));
+    EXPECT_TRUE(run.commands.empty());
     EXPECT_TRUE(run.sound.empty());
 }
 

@@ -54,6 +54,11 @@ SinkRecording SinkRecording::start(const std::filesystem::path& folder) {
     return recording;
 }
 
+SinkRecording::~SinkRecording() {
+    if (stopped_ || folder_.empty()) return;
+    std::ofstream(folder_ / "sink.stop").put('\n');
+}
+
 double SinkRecording::elapsed() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }

@@ -23,6 +23,14 @@ public:
 
     // Starts recording the sink's monitor into `folder`; returns once samples arrive.
     static SinkRecording start(const std::filesystem::path& folder);
+    SinkRecording(SinkRecording&& other) noexcept
+        : folder_(std::move(other.folder_)), started_(other.started_),
+          samples_(std::move(other.samples_)), stopped_(other.stopped_) {
+        other.stopped_ = true;
+    }
+    SinkRecording& operator=(SinkRecording&&) = delete;
+    // Asks a recording that was not stopped to end, so that no recorder outlives the test.
+    ~SinkRecording();
 
     // Seconds recorded so far.
     double elapsed() const;

@@ -90,8 +90,7 @@ TEST(SaverPassword, ARefusedPasswordKeepsTheSaverRunningAndTheNextInputAsksAgain
     EXPECT_TRUE(run.survives());
     EXPECT_EQ(sandbox.loads(), 2);
 
-    // The baseline is where the cursor was when the dialog closed: a small movement
-    // does not ask, a large one does.
+    // A small movement does not ask, a large one does.
     run.moveCursor(kRestingCursor.x + 2, kRestingCursor.y + 2);
     EXPECT_TRUE(run.survives(300ms));
     EXPECT_EQ(sandbox.calls(), 2);
@@ -117,6 +116,8 @@ TEST(SaverPassword, NoFrameIsDrawnAndNoInputCountsWhileTheComponentAsks) {
     // Input while the component runs is left to default handling: it asks for nothing.
     pressKey(VK_SPACE);
     pressButton(MouseButton::Left);
+    const POINT leftAt{kRestingCursor.x + 200, kRestingCursor.y + 100};
+    placeCursor(leftAt.x, leftAt.y);
     std::this_thread::sleep_for(400ms);
     const auto during = ScreenShot::ofScreen();
     EXPECT_TRUE(showsAnimation(before));
@@ -127,6 +128,11 @@ TEST(SaverPassword, NoFrameIsDrawnAndNoInputCountsWhileTheComponentAsks) {
     EXPECT_EQ(sandbox.calls(), 1);
     const auto after = ScreenShot::ofScreen();
     EXPECT_GT(during.countDifferent(after), 500u) << "the animation did not go on";
+
+    // The new baseline is where the cursor was left during the dialog.
+    run.moveCursor(leftAt.x + 2, leftAt.y + 1);
+    EXPECT_TRUE(run.survives(300ms));
+    EXPECT_EQ(sandbox.calls(), 1);
 
     sandbox.answer(1);
     pressKey(VK_SPACE);

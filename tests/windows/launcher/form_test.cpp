@@ -28,6 +28,7 @@ private:
     static FormStyle Style(const std::wstring& title) {
         FormStyle style;
         style.title = title;
+        style.style = WS_POPUP;  // a captioned window has a minimum width of its own
         style.widthTwips = 1500;
         style.heightTwips = 750;
         style.leftTwips = 150;
@@ -100,7 +101,7 @@ TEST(Form, AWindowDestroyedFromOutsideStillRunsTheUnloadHandler) {
     ASSERT_TRUE(form.Load());
     DestroyWindow(form.Window());
     EXPECT_FALSE(form.Loaded());
-    EXPECT_EQ(form.events, (std::vector<std::string>{"load", "unload"}));
+    EXPECT_EQ(form.events, (std::vector<std::string>{"load", "unload, window still there"}));
     EXPECT_EQ(LoadedFormCount(), 0);
 }
 

@@ -147,17 +147,20 @@ TEST_F(SettingsFileTest, WritesTheKeysAsCodePage932Bytes) {
     WriteIni(kIniSection, kKeyBgmKind, " 2", ini);
     EXPECT_NE(LastApiResult, 0);
     WriteIni(kIniSection, kKeyBgmRepeat, " 0", ini);
-    WriteIni(kIniSection, kKeyBgmFile, "C:\\m\\a.mp3", ini);
+    const std::string music = MusicFile("a.mp3");
+    WriteIni(kIniSection, kKeyBgmFile, music, ini);
     const std::string bytes = folder.Read("Halvora.ini");
     // Wine drops the blank in front of a value; Windows keeps it.
     const std::string blank = bytes.find("= 2") != std::string::npos ? " " : "";
     EXPECT_EQ(bytes, "[Section]\r\n"
                      "\x42\x47\x4D\x8B\xE6\x95\xAA=" + blank + "2\r\n"
                      "\x42\x47\x4D\xD8\xCB\xDF\xB0\xC4=" + blank + "0\r\n"
-                     "\x42\x47\x4D\xCC\xA7\xB2\xD9=C:\\m\\a.mp3\r\n");
+                     "\x42\x47\x4D\xCC\xA7\xB2\xD9=" + music + "\r\n");
     EXPECT_EQ(ReadIni(kIniSection, kKeyBgmKind, ini).back(), '2');
     LoadBgmSettingsFromFile(ini);
     EXPECT_EQ(BgmKind, 2);
+    EXPECT_EQ(BgmRepeat, 0);
+    EXPECT_EQ(BgmFile, music);
 }
 
 TEST_F(SettingsFileTest, ALongKeyIsWrittenUnderItsFirst128Characters) {

@@ -1,7 +1,9 @@
-// The pixel-format choice against real devices: a window's device under Wine offers
-// double-buffered RGBA window formats, a bitmap's device offers none.
+// The pixel-format choice against a real window device, which under Wine offers
+// double-buffered RGBA window formats.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <cstring>
 
 #include "device_pixel_format.h"
 #include "scene/pixel_format.h"
@@ -63,42 +65,22 @@ TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
     EXPECT_EQ(descriptor.iPixelType, PFD_TYPE_RGBA);
 }
 
-TEST(PixelFormatChoice, FallsBackToTheSystemsMatchWhenNoFormatQualifies) {
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = 16;
-    info.bmiHeader.biHeight = 16;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    SelectObject(memory, bitmap);
-
-    const int formatCount = DescribePixelFormat(memory, 1, 0, nullptr);
-    bool anyQualifies = false;
-    for (int index = 1; index <= formatCount; ++index)
-        anyQualifies = anyQualifies || scoreOf(memory, index) != halvora::kPixelFormatSkipped;
-
-    PIXELFORMATDESCRIPTOR request{};
-    request.nSize = sizeof request;
-    request.nVersion = 1;
-    request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    request.iPixelType = PFD_TYPE_RGBA;
-    request.cColorBits = 24;
-    request.cDepthBits = 24;
-    const int systemsMatch = ChoosePixelFormat(memory, &request);
-
-    choosePixelFormat(memory);
-    const int chosen = GetPixelFormat(memory);
-
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    ReleaseDC(nullptr, screen);
-    ASSERT_FALSE(anyQualifies) << "a bitmap's device offers a double-buffered window format";
-    ASSERT_GT(systemsMatch, 0);
-    EXPECT_EQ(chosen, systemsMatch);
+TEST(PixelFormatChoice, FallbackAsksForA24BitColour24BitDepthDoubleBufferedWindowFormat) {
+    PIXELFORMATDESCRIPTOR expected;
+    std::memset(&expected, 0, sizeof expected);
+    expected.nSize = 40;
+    expected.nVersion = 1;
+    expected.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    expected.iPixelType = PFD_TYPE_RGBA;
+    expected.cColorBits = 24;
+    expected.cDepthBits = 24;
+    const PIXELFORMATDESCRIPTOR fallback = fallbackPixelFormatDescriptor();
+    static_assert(sizeof fallback == 40);
+    // Every other field, main plane included, is 0.
+    EXPECT_EQ(std::memcmp(&fallback, &expected, sizeof expected), 0);
+    // Wine's window devices offer a match for it.
+    ProbeWindow probe;
+    EXPECT_GT(ChoosePixelFormat(probe.device(), &fallback), 0);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// A whole saver session under Wine: Halvora.scr starts Halvora.dll, watches its window and
+// ends with it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "launcher_session.h"
+
+namespace halvora::test {
+namespace {
+
+TEST(LauncherSession, EachSaverRequestRunsASessionThatEndsWithTheRenderer) {
+    for (const wchar_t* arguments : {L"/s", L"/S", L"-s", L""}) {
+        const std::string shown(arguments, arguments + wcslen(arguments));
+        Sandbox sandbox;
+        sandbox.copyPrograms();
+        const Process launcher = Process::start(sandbox.file("Halvora.scr"), arguments);
+        ASSERT_NE(waitForWindow(nullptr, kRendererTitle, 20s), nullptr) << shown;
+
+        const HWND host = findTopWindow(nullptr, kHostTitle);
+        ASSERT_NE(host, nullptr) << shown;
+        DWORD hostProcess = 0;
+        GetWindowThreadProcessId(host, &hostProcess);
+        EXPECT_EQ(hostProcess, launcher.id()) << shown;
+        EXPECT_FALSE(IsWindowVisible(host)) << shown;
+        EXPECT_EQ(windowStyle(host) & (WS_BORDER | WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME), 0) << shown;
+        EXPECT_EQ(windowExStyle(host) & WS_EX_APPWINDOW, 0) << shown;
+        EXPECT_NE(GetWindow(host, GW_OWNER), nullptr) << "owned by the hidden application window: " << shown;
+
+        // The session goes on while the renderer's window is there.
+        Sleep(500);
+        EXPECT_TRUE(launcher.running()) << shown;
+
+        EndRendererByClick();
+        ASSERT_TRUE(LauncherEndAfterRendererWindow(launcher, 15s).has_value()) << shown;
+        EXPECT_EQ(launcher.waitForExit(1s).value_or(99), 0u) << shown;
+        EXPECT_EQ(findTopWindow(nullptr, kHostTitle), nullptr) << shown;
+    }
+}
+
+TEST(LauncherSession, MeasuresHowSoonTheLauncherEndsAfterTheRendererWindowVanished) {
+    std::vector<long long> delays;
+    for (int run = 0; run < 7; ++run) {
+        Sandbox sandbox;
+        sandbox.copyPrograms();
+        const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
+        ASSERT_NE(waitForWindow(nullptr, kRendererTitle, 20s), nullptr);
+        Sleep(300);
+        EndRendererByClick();
+        const auto delay = LauncherEndAfterRendererWindow(launcher, 15s);
+        ASSERT_TRUE(delay.has_value()) << "run " << run;
+        delays.push_back(delay->count());
+    }
+    std::sort(delays.begin(), delays.end());
+    const double medianMs = static_cast<double>(delays[delays.size() / 2]) / 1000.0;
+    const double worstMs = static_cast<double>(delays.back()) / 1000.0;
+    std::cout << "launcher end after the renderer window vanished: median " << medianMs << " ms, worst "
+              << worstMs << " ms over " << delays.size() << " runs\n";
+    RecordProperty("median_ms", std::to_string(medianMs));
+    RecordProperty("worst_ms", std::to_string(worstMs));
+}
+
+TEST(LauncherSession, ARendererThatIsNoProgramEndsTheSessionWithoutAMessage) {
+    Sandbox sandbox;
+    sandbox.copyLauncher();
+    sandbox.writeFile("Halvora.dll", "This is a text file, not a program.\r\n");
+    const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
+    bool messageShown = false;
+    const bool ended = waitUntil(
+        [&] {
+            messageShown = messageShown || FindMessageBox(launcher.id()) != nullptr;
+            return !launcher.running();
+        },
+        15s);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(messageShown);
+    EXPECT_EQ(launcher.waitForExit(1s).value_or(99), 0u);
+}
+
+TEST(LauncherSession, ARendererWindowThatComesLateStillKeepsTheSession) {
+    Sandbox sandbox;
+    sandbox.copyLauncher();
+    sandbox.copyIn(RendererStandIn(), "Halvora.dll");
+    sandbox.writeFile("stand_in.txt", "3000");
+    const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
+    const HWND window = waitForWindow(nullptr, kRendererTitle, 15s);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(launcher.running());
+    Sleep(500);
+    EXPECT_TRUE(launcher.running());
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(LauncherEndAfterRendererWindow(launcher, 10s).has_value());
+}
+
+TEST(LauncherSession, ARendererThatNeverShowsAWindowEndsTheSessionInBoundedTime) {
+    Sandbox sandbox;
+    sandbox.copyLauncher();
+    sandbox.copyIn(RendererStandIn(), "Halvora.dll");
+    sandbox.writeFile("stand_in.txt", "-1");
+    const auto started = std::chrono::steady_clock::now();
+    const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
+    ASSERT_TRUE(launcher.waitForExit(20s).has_value());
+    const auto took = std::chrono::steady_clock::now() - started;
+    std::cout << "session without a renderer window ended after "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
+    EXPECT_EQ(FindMessageBox(launcher.id()), nullptr);
+    sandbox.killProcessesInside();
+}
+
+}  // namespace
+}  // namespace halvora::test
