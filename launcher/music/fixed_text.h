@@ -1,9 +1,9 @@
 #pragma once
 // Fixed-length reply buffers: their text is what stands before the first NUL.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,9 +14,7 @@ using FixedText = std::array<char, Length>;
 
 template <std::size_t Length>
 std::string textOf(const FixedText<Length>& buffer) {
-    const void* nul = std::memchr(buffer.data(), '\0', Length);
-    const std::size_t size = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer.data()) : Length;
-    return std::string(buffer.data(), size);
+    return std::string(buffer.begin(), std::find(buffer.begin(), buffer.end(), '\0'));
 }
 
 // Compares the buffer's first characters, NULs included, with `word`.

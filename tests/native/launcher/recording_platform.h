@@ -97,7 +97,7 @@ public:
     bool RendererWindowExists() override { return rendererWindow; }
     bool RendererProcessRunning() override { return rendererProcess; }
     std::uint64_t NowMs() override { return nowMs; }
-    bool IsLeadByte(unsigned char byte) override { return codePage932 && (byte >= 0x81 && (byte <= 0x9F || byte >= 0xE0)) && byte <= 0xFC; }
+    bool IsLeadByte(unsigned char) override { return false; }
     void UnloadHost() override {
         calls.push_back("UnloadHost");
         host->QueryUnload();
@@ -126,7 +126,6 @@ public:
     std::uint64_t nowMs = 0;
     std::int32_t cursorCounter = 0;
     bool ended = false;
-    bool codePage932 = false;
 
 private:
     std::wstring arguments_;

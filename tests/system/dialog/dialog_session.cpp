@@ -54,12 +54,16 @@ void DialogSession::open() {
     const bool shown = waitUntil([&] { return IsWindowVisible(form_) != FALSE; }, 10s);
     if (!shown) throw std::runtime_error("the settings dialog was not shown");
     process_->waitForIdle(5s);
-    // Painted: the form's top row carries its band colour.
-    POINT origin{0, 0};
-    ClientToScreen(form_, &origin);
-    waitUntil([&] { return ScreenShot::ofRect({origin.x, origin.y, origin.x + 4, origin.y + 1}).at(1, 0) ==
-                           Rgb{0, 0, 30}; },
-              5s, 20ms);
+    // Painted: the form's and the picture box's top rows carry their band colours.
+    const auto topRowPainted = [](HWND window, Rgb colour) {
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        return waitUntil([&] { return ScreenShot::ofRect({origin.x, origin.y, origin.x + 4, origin.y + 1}).at(1, 0) ==
+                                      colour; },
+                         5s, 20ms);
+    };
+    topRowPainted(form_, Rgb{0, 0, 30});
+    topRowPainted(control(halvora::dialog::kIdPictureBox), Rgb{30, 30, 30});
     Sleep(100);
 }
 

@@ -26,6 +26,8 @@ public:
     HWND previewForm() const;
     bool hasChildren() const;
     void destroy();
+    // Leaves the window to the system, which destroys it when the thread that made it ends.
+    void abandon() { window_ = nullptr; }
 
 private:
     HWND window_ = nullptr;

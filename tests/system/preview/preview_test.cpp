@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "driver/driver.h"
@@ -98,6 +104,8 @@ struct BoxSize {
     int height;
 };
 
+void PrintTo(const BoxSize& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+
 class PreviewInBoxTest : public PreviewTest, public ::testing::WithParamInterface<BoxSize> {};
 
 TEST_P(PreviewInBoxTest, FormCoversTheBoxWindowAndShowsThePictureFromItsTopLeft) {
@@ -129,8 +137,12 @@ TEST_P(PreviewInBoxTest, FormCoversTheBoxWindowAndShowsThePictureFromItsTopLeft)
     ASSERT_EQ(shot.width(), size.width);
     ASSERT_EQ(shot.height(), size.height);
     const PictureComparison comparison = compareWithPicture(shot, picture);
-    if (comparison.largestDifference > kJpegTolerance || comparison.notBlack > 0)
-        shot.saveBmp(sandbox_.file("shown.bmp"));
+    if (comparison.largestDifference > kJpegTolerance || comparison.notBlack > 0) {
+        const auto kept = std::filesystem::current_path() /
+                          ("preview-shown-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".bmp");
+        shot.saveBmp(kept);
+        ADD_FAILURE() << "what the form showed is kept in " << kept.string();
+    }
     EXPECT_LE(comparison.largestDifference, kJpegTolerance);
     EXPECT_EQ(comparison.notBlack, 0U);
     EXPECT_EQ(GetAncestor(form, GA_PARENT), box.window()) << "the form did not go back into the box";
@@ -155,6 +167,46 @@ TEST_F(PreviewTest, DestroyingTheBoxEndsTheLauncher) {
     ASSERT_TRUE(exitCode.has_value()) << "the launcher still runs after its preview box went";
     RecordProperty("launcher_end_ms", static_cast<int>(took.count()));
     std::printf("launcher ended %lld ms after its preview box was destroyed\n", static_cast<long long>(took.count()));
+}
+
+// The system destroys a thread's windows when the thread ends, without any close request.
+TEST_F(PreviewTest, BoxGoingWithItsThreadEndsTheLauncher) {
+    std::atomic<HWND> boxWindow{nullptr};
+    std::atomic<bool> leave{false};
+    std::thread boxThread([&] {
+        PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
+        boxWindow = box.window();
+        pumpUntil([&] { return leave.load(); }, 30s);
+        // Left to the system: the window goes when the thread ends.
+        box.abandon();
+    });
+    ASSERT_TRUE(waitUntil([&] { return boxWindow.load() != nullptr; }, kStartTimeout));
+    const auto value = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(boxWindow.load()));
+    Process launcher = Process::start(launcher_, L"/p " + std::to_wstring(value));
+    HWND form = nullptr;
+    waitUntil([&] { return (form = FindWindowExW(boxWindow, nullptr, nullptr, L"Preview Window")) != nullptr; },
+              kStartTimeout);
+    EXPECT_NE(form, nullptr);
+
+    leave = true;
+    boxThread.join();
+    EXPECT_FALSE(IsWindow(boxWindow));
+    EXPECT_TRUE(waitForExit(launcher, kEndTimeout).has_value()) << "the launcher still runs after its preview box went";
+}
+
+// The program that holds the box ends abruptly, as a host that crashes would.
+TEST_F(PreviewTest, BoxGoingWithItsProgramEndsTheLauncher) {
+    const std::filesystem::path handleFile = sandbox_.file("box-handle.txt");
+    Process host = Process::start(fromUnixPath(PREVIEW_BOX_HOST), handleFile.wstring());
+    ASSERT_TRUE(waitUntil([&] { return !sandbox_.readFile("box-handle.txt").empty(); }, kStartTimeout));
+    const std::string handleText = sandbox_.readFile("box-handle.txt");
+    const auto boxWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoul(handleText)));
+    Process launcher = Process::start(launcher_, L"/p " + std::wstring(handleText.begin(), handleText.end()));
+    EXPECT_TRUE(waitUntil([&] { return FindWindowExW(boxWindow, nullptr, nullptr, L"Preview Window") != nullptr; },
+                          kStartTimeout));
+
+    host.kill();
+    EXPECT_TRUE(waitForExit(launcher, kEndTimeout).has_value()) << "the launcher still runs after its preview box went";
 }
 
 TEST_F(PreviewTest, ClosingThePreviewFormEndsTheLauncher) {

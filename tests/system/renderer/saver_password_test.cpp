@@ -116,13 +116,16 @@ TEST(SaverPassword, NoFrameIsDrawnAndNoInputCountsWhileTheComponentAsks) {
     // Input while the component runs is left to default handling: it asks for nothing.
     pressKey(VK_SPACE);
     pressButton(MouseButton::Left);
-    const POINT leftAt{kRestingCursor.x + 200, kRestingCursor.y + 100};
-    placeCursor(leftAt.x, leftAt.y);
     std::this_thread::sleep_for(400ms);
     const auto during = ScreenShot::ofScreen();
     EXPECT_TRUE(showsAnimation(before));
     EXPECT_EQ(before.countDifferent(during), 0u) << "frames were drawn while the component ran";
 
+    // The user leaves the dialog with the cursor elsewhere. Wine: while a full-screen
+    // window has the foreground the X pointer is grabbed, and a position set from another
+    // process is seen for about 100 ms only, so the dialog ends right after the move.
+    const POINT leftAt{kRestingCursor.x + 200, kRestingCursor.y + 100};
+    placeCursor(leftAt.x, leftAt.y);
     std::filesystem::remove(sandbox.file("password_hold"));
     EXPECT_TRUE(run.survives());
     EXPECT_EQ(sandbox.calls(), 1);

@@ -60,6 +60,9 @@ bool SaverRun::ignoresClose() {
 
 void SaverRun::moveCursor(int x, int y) const {
     placeCursor(x, y);
+    // Wine: the renderer's full-screen window grabs the X pointer, so the position set
+    // here reaches it only through the server, which it trusts for about 100 ms; the
+    // renderer reads it while handling the movement report, which comes at once.
     // Movement reports waiting in a queue merge into one; let each be seen on its own.
     std::this_thread::sleep_for(80ms);
     letTheRendererCatchUp(window_);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "button_window.h"
@@ -44,7 +46,12 @@ std::vector<std::string> RingMismatches(const Pixels& surface, const Pixels& ski
             for (int sx : SourcePositions(x, surface.width, skin.width))
                 for (int sy : SourcePositions(y, surface.height, skin.height))
                     matched = matched || surface.At(x, y) == skin.At(sx, sy);
-            if (!matched) mismatches.push_back("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+            if (!matched) {
+                char where[32];
+                const Rgb c = surface.At(x, y);
+                std::snprintf(where, sizeof where, "(%d,%d)=%d,%d,%d", x, y, c.r, c.g, c.b);
+                mismatches.emplace_back(where);
+            }
         }
     }
     return mismatches;
@@ -73,32 +80,40 @@ struct Size {
     int width, height;  // pixels
 };
 
+void PrintTo(const SkinCase& state, std::ostream* out) { *out << state.name; }
+
 const Size kSizes[] = {{"Set", 73, 25}, {"Wider", 125, 25}, {"Taller", 73, 60}, {"Narrow", 29, 21}};
 
-class BorderRing : public ::testing::TestWithParam<std::tuple<SkinCase, Size>> {};
+class BorderRing : public ::testing::TestWithParam<SkinCase> {};
 
 TEST_P(BorderRing, ShowsTheSkinsRingWithCornersUnscaledAndStripsStretched) {
-    const auto& [state, size] = GetParam();
+    const SkinCase& state = GetParam();
     const Pixels skin = ReadSkin(state.skin);
     ASSERT_EQ(skin.width, 64);
     ASSERT_EQ(skin.height, 25);
 
     HostWindow host;
-    Command button = host.AddButton({10, 10, 10 + size.width, 10 + size.height});
-    ASSERT_TRUE(button);
-    state.reach(button);
-    const Pixels surface = ReadControl(button.Window());
-    ASSERT_EQ(surface.width, size.width);
-    ASSERT_EQ(surface.height, size.height);
+    runtime::PropertyBag bag;
+    bag.Set("Caption", std::wstring());  // so that no text lies over the ring
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.name);
+        Command button = host.AddButton({10, 10, 10 + size.width, 10 + size.height}, &bag);
+        ASSERT_TRUE(button);
+        state.reach(button);
+        const Pixels surface = ReadControl(button.Window());
+        ASSERT_EQ(surface.width, size.width);
+        ASSERT_EQ(surface.height, size.height);
 
-    const auto mismatches = RingMismatches(surface, skin);
-    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " ring pixels differ, first " << mismatches.front();
+        const auto mismatches = RingMismatches(surface, skin);
+        std::string all;
+        for (const auto& m : mismatches) all += m + " ";
+        EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " ring pixels differ: " << all;
+        DestroyWindow(button.Window());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, BorderRing, ::testing::Combine(::testing::ValuesIn(kSkinCases), ::testing::ValuesIn(kSizes)),
-                         [](const auto& row) {
-                             return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(States, BorderRing, ::testing::ValuesIn(kSkinCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The ring must tell the states apart, or the test above could not see a wrong picture.
 TEST(SkinPictures, EveryPairDiffersInTheRing) {
@@ -110,12 +125,33 @@ TEST(SkinPictures, EveryPairDiffersInTheRing) {
     }
 }
 
+TEST(Background, TransparentShowsTheHostThroughAndOpaqueTheSkinAgain) {
+    HostWindow host;
+    runtime::PropertyBag bag;
+    bag.Set("Caption", std::wstring());
+    Command button = host.AddButton({10, 10, 83, 35}, &bag);
+    const COLORREF hostColour = GetSysColor(COLOR_WINDOW);
+    const Rgb hostRgb{GetRValue(hostColour), GetGValue(hostColour), GetBValue(hostColour)};
+
+    button.SetVisible(0);
+    EXPECT_EQ(button.Visible(), 0);
+    const Pixels transparent = ReadControl(button.Window());
+    EXPECT_EQ(transparent.At(0, 0), hostRgb);
+    EXPECT_EQ(transparent.At(36, 12), hostRgb);
+
+    button.SetVisible(1);
+    EXPECT_EQ(button.Visible(), 255);
+    EXPECT_TRUE(RingMismatches(ReadControl(button.Window()), ReadSkin(Skin::Normal)).empty());
+}
+
 // --- The gradient -------------------------------------------------------------------------
 
-Rgb Blend(Rgb top, Rgb bottom, double t) {
-    const auto mix = [t](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
-    };
+const Rgb kLight{255, 255, 255};
+const Rgb kDark{198, 197, 215};  // "&HC6C5D7" read as red, green, blue
+
+// The colour of row `y` of a vertical gradient from `top` at row 0 to `bottom` at row `last`.
+Rgb GradientRow(Rgb top, Rgb bottom, int y, int last) {
+    const auto mix = [&](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * y / last); };
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)};
 }
 
@@ -123,24 +159,137 @@ bool Near(Rgb a, Rgb b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
-std::string Text(Rgb c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+// Columns of row `y` inside the ring that are not near `expected`.
+int RowMismatches(const Pixels& surface, int y, Rgb expected) {
+    int mismatches = 0;
+    for (int x = kRing; x < surface.width - kRing; ++x) mismatches += Near(surface.At(x, y), expected) ? 0 : 1;
+    return mismatches;
 }
 
-const Rgb kLight{255, 255, 255};
-const Rgb kDark{198, 197, 215};
+struct GradientCase {
+    const char* name;
+    std::function<void(Command&)> reach;
+    Rgb top, bottom;
+};
 
-TEST(Gradient, PrintsValues) {
+const GradientCase kGradientCases[] = {
+    {"PlainOrderInNormal", [](Command& b) { b.Initialize(); }, kLight, kDark},
+    {"HoverOrderInHighLight", [](Command& b) { b.Initialize(); Move(b); }, kDark, kLight},
+    {"PlainOrderInStateFourFromThree", [](Command& b) { b.Initialize(); SetFocus(b.Window()); Move(b); }, kLight, kDark},
+    {"HoverOrderInStateFourFromTwo", [](Command& b) { b.Initialize(); Move(b); LeftDown(b); }, kDark, kLight},
+};
+
+void PrintTo(const GradientCase& row, std::ostream* out) { *out << row.name; }
+
+class GradientRows : public ::testing::TestWithParam<GradientCase> {};
+
+TEST_P(GradientRows, FirstAndLastRowsInsideTheRingFollowTheOrder) {
     HostWindow host;
     runtime::PropertyBag bag;
     bag.Set("Caption", std::wstring());
     Command button = host.AddButton({10, 10, 83, 70}, &bag);
-    button.Initialize();
-    const Pixels plain = ReadControl(button.Window());
-    Move(button);
-    const Pixels hover = ReadControl(button.Window());
-    for (int y = 0; y < plain.height; ++y)
-        std::printf("%d plain %s hover %s\n", y, Text(plain.At(36, y)).c_str(), Text(hover.At(36, y)).c_str());
+    GetParam().reach(button);
+    const Pixels surface = ReadControl(button.Window());
+    const int last = surface.height - 1;
+    const int top = kRing, bottom = surface.height - 1 - kRing;
+    EXPECT_EQ(RowMismatches(surface, top, GradientRow(GetParam().top, GetParam().bottom, top, last)), 0);
+    EXPECT_EQ(RowMismatches(surface, bottom, GradientRow(GetParam().top, GetParam().bottom, bottom, last)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GradientRows, ::testing::ValuesIn(kGradientCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// --- The caption label ------------------------------------------------------------------
+
+// The first row, below the top of the ring, that holds a caption pixel (black text), or -1.
+int FirstCaptionRow(const Pixels& surface) {
+    for (int y = kRing; y < surface.height - kRing; ++y)
+        for (int x = kRing; x < surface.width - kRing; ++x) {
+            const Rgb c = surface.At(x, y);
+            if (c.r < 80 && c.g < 80 && c.b < 80) return y;
+        }
+    return -1;
+}
+
+TEST(CaptionLabel, StandsAt80TwipsOnA375TwipButtonAnd50OnA315TwipOne) {
+    HostWindow host;
+    runtime::PropertyBag bag;
+    bag.Set("Caption", std::wstring(L"HIM"));
+    Command tall = host.AddButton({10, 10, 83, 35}, &bag);     // 1095 x 375 twips
+    Command short_ = host.AddButton({10, 50, 83, 71}, &bag);  // 1095 x 315 twips
+    EXPECT_EQ(tall.CaptionPlace().y, 80);
+    EXPECT_EQ(short_.CaptionPlace().y, 50);
+    EXPECT_EQ(tall.CaptionPlace().width, 1095);
+    EXPECT_EQ(tall.CaptionPlace().height, 195);
+
+    // 80 twips is pixel 5, 50 twips pixel 3: the same text stands two rows higher.
+    const int tallRow = FirstCaptionRow(ReadControl(tall.Window()));
+    const int shortRow = FirstCaptionRow(ReadControl(short_.Window()));
+    ASSERT_GE(tallRow, 5);
+    EXPECT_EQ(tallRow - shortRow, 2);
+}
+
+// --- Real input -----------------------------------------------------------------------------
+
+void SendButton(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+class RealInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        button = host.AddButton({20, 20, 93, 45});
+        ASSERT_TRUE(button);
+        button.Initialize();
+        button.OnClick([this] { ++clicks; });
+        const POINT centre = host.ScreenPoint({56, 32});
+        SetCursorPos(centre.x, centre.y);
+        PumpMessages(250);
+        ASSERT_EQ(button.ButtonState(), kStateHighLight);
+    }
+
+    HostWindow host;
+    Command button;
+    int clicks = 0;
+};
+
+TEST_F(RealInput, AClickRaisesClickOnce) {
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    PumpMessages(60);
+    EXPECT_EQ(GetFocus(), button.Window()) << "a press takes the focus";
+    SendButton(MOUSEEVENTF_LEFTUP);
+    PumpMessages(250);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.ButtonState(), kStateHighLightSelect);
+}
+
+TEST_F(RealInput, PressMoveOffForMoreThanATickAndReleaseRaisesNone) {
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    PumpMessages(60);
+    const POINT away = host.ScreenPoint({300, 200});
+    SetCursorPos(away.x, away.y);
+    PumpMessages(300);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    PumpMessages(150);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button.ButtonState(), kStateSelected);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(RealInput, TheHostMayDestroyTheButtonInsideItsClickHandler) {
+    button.OnClick([this] {
+        ++clicks;
+        DestroyWindow(button.Window());
+    });
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    PumpMessages(60);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    PumpMessages(150);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button);
 }
 
 }  // namespace
