@@ -25,7 +25,9 @@ void LoadBgmSettingsFrom(const ReadSettingValue& read, const ProbeFile& fileExis
         [&] {
             const std::string file = read(kKeyBgmFile);
             BgmFile = file;
-            if (file.empty() || !fileExists(file)) {
+            // A double quote can name no file on Windows, and the path goes into a quoted
+            // media command, where it would end the quotes: such a path counts as missing.
+            if (file.empty() || file.find('"') != std::string::npos || !fileExists(file)) {
                 BgmFile.clear();
                 if (BgmKind == 2) BgmKind = 0;
             }

@@ -10,6 +10,9 @@ namespace {
 constexpr wchar_t kFilter[] = L"BGMﾌｧｲﾙ (MP3 WAV)\0*.MP3;*.WAV\0";
 constexpr wchar_t kTitle[] = L"ﾌｧｲﾙを開く";
 
+// The record of this build's width: 152 bytes for 64 bits (76 was the 32-bit form's).
+static_assert(sizeof(void*) != 8 || sizeof(OPENFILENAMEW) == 152);
+
 }  // namespace
 
 OpenFileRequest::OpenFileRequest(HWND owner) {

@@ -92,6 +92,15 @@ TEST_F(LoadBgmSettingsTest, MusicCdKindSurvivesAMissingFileWhosePathIsCleared) {
     EXPECT_EQ(BgmFile, "");
 }
 
+TEST_F(LoadBgmSettingsTest, APathWithADoubleQuoteCountsAsMissingEvenWhenTheProbeFindsIt) {
+    const std::string path = "C:\\m\\a.mp3\" type waveaudio alias x \"b.mp3";
+    stored.values = {{kKeyBgmKind, "2"}, {kKeyBgmFile, path}};
+    stored.files = {path};
+    stored.Load();
+    EXPECT_EQ(BgmKind, 0);
+    EXPECT_EQ(BgmFile, "");
+}
+
 TEST_F(LoadBgmSettingsTest, SoundFileKindWithoutAPathBecomesNone) {
     stored.values = {{kKeyBgmKind, "2"}};
     stored.Load();

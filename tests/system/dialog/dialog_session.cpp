@@ -81,8 +81,13 @@ POINT DialogSession::centreOf(int id) const {
 }
 
 void DialogSession::click(int id) {
+    // As a user does: the pointer comes over the control first, then the button goes down and
+    // up (the push button raises Click only for a press that followed a hover).
     const POINT centre = centreOf(id);
-    clickAt(centre.x, centre.y);
+    moveCursorTo(centre.x, centre.y);
+    process_->waitForIdle(2s);
+    Sleep(150);
+    pressButton(MouseButton::Left);
     process_->waitForIdle(2s);
     Sleep(150);
 }

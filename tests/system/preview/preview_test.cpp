@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "driver/driver.h"
 #include "preview_box.h"
@@ -180,6 +180,14 @@ TEST_F(PreviewTest, BoxGoingWithItsThreadEndsTheLauncher) {
         // Left to the system: the window goes when the thread ends.
         box.abandon();
     });
+    struct EndThread {
+        std::atomic<bool>& leave;
+        std::thread& thread;
+        ~EndThread() {
+            leave = true;
+            if (thread.joinable()) thread.join();
+        }
+    } endThread{leave, boxThread};
     ASSERT_TRUE(waitUntil([&] { return boxWindow.load() != nullptr; }, kStartTimeout));
     const auto value = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(boxWindow.load()));
     Process launcher = Process::start(launcher_, L"/p " + std::to_wstring(value));
@@ -198,8 +206,10 @@ TEST_F(PreviewTest, BoxGoingWithItsThreadEndsTheLauncher) {
 TEST_F(PreviewTest, BoxGoingWithItsProgramEndsTheLauncher) {
     const std::filesystem::path handleFile = sandbox_.file("box-handle.txt");
     Process host = Process::start(fromUnixPath(PREVIEW_BOX_HOST), handleFile.wstring());
-    ASSERT_TRUE(waitUntil([&] { return !sandbox_.readFile("box-handle.txt").empty(); }, kStartTimeout));
-    const std::string handleText = sandbox_.readFile("box-handle.txt");
+    // The host ends the number with a line end once it is all written.
+    ASSERT_TRUE(waitUntil([&] { return sandbox_.readFile("box-handle.txt").ends_with('\n'); }, kStartTimeout));
+    std::string handleText = sandbox_.readFile("box-handle.txt");
+    handleText.pop_back();
     const auto boxWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoul(handleText)));
     Process launcher = Process::start(launcher_, L"/p " + std::wstring(handleText.begin(), handleText.end()));
     EXPECT_TRUE(waitUntil([&] { return FindWindowExW(boxWindow, nullptr, nullptr, L"Preview Window") != nullptr; },
