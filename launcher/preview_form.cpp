@@ -54,7 +54,7 @@ void ShowPreviewForm(HWND previewParent) {
         },
         [&] { form.Show(runtime::ShowMode::Modeless); });
 
-    // A box that went away before the form got into it would leave the form unloaded forever.
+    // A box that went away before the form got into it would leave the form loaded for good.
     if (!IsEmbeddedIn(form.Window(), previewParent)) runtime::EndProgram();
 }
 

@@ -13,11 +13,9 @@ namespace halvora::preview {
 class ImageControl {
 public:
     void SetPicture(Picture picture) { picture_ = std::move(picture); }
-    const Picture& GetPicture() const { return picture_; }
 
     // Place and size on the form, in pixels.
     void Move(int left, int top, int width, int height) { area_ = RECT{left, top, left + width, top + height}; }
-    const RECT& Area() const { return area_; }
 
     void Paint(HDC deviceContext) const;
 

@@ -11,7 +11,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     const halvora::test::PreviewBox box(400, 300, 152, 112);
     {
-        std::ofstream handleFile(commandLine);
+        std::ofstream handleFile(commandLine, std::ios::binary);
         handleFile << static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(box.window())) << '\n';
     }
     MSG message{};

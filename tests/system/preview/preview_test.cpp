@@ -256,12 +256,25 @@ INSTANTIATE_TEST_SUITE_P(Arguments, UnusableHandleTest,
                              return std::string("NotANumber");
                          });
 
-TEST_F(PreviewTest, OpenSettingsDialogEndsThePreviewAndLeavesTheBoxEmpty) {
+// The guard counts hidden windows too.
+TEST_F(PreviewTest, HiddenWindowTitledLikeTheDialogEndsThePreview) {
     const TitledWindow dialog(L"<Halvora>");
     PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
     Process launcher = startPreview(box);
     EXPECT_TRUE(waitForExit(launcher, kEndTimeout).has_value());
     EXPECT_FALSE(box.hasChildren());
+}
+
+TEST_F(PreviewTest, RealSettingsDialogEndsThePreviewAndLeavesTheBoxEmpty) {
+    sandbox_.copyRenderer();
+    PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
+    Process settings = Process::start(launcher_, L"/c");
+    ASSERT_NE(waitForWindow(nullptr, L"<Halvora>", kStartTimeout), nullptr);
+
+    Process preview = startPreview(box);
+    EXPECT_TRUE(waitForExit(preview, kEndTimeout).has_value());
+    EXPECT_FALSE(box.hasChildren());
+    EXPECT_TRUE(settings.running());
 }
 
 TEST_F(PreviewTest, RunningSaverSessionEndsThePreviewAndLeavesTheBoxEmpty) {
