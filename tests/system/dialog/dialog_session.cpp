@@ -84,9 +84,16 @@ void DialogSession::click(int id) {
     // As a user does: the pointer comes over the control first, then the button goes down and
     // up (the push button raises Click only for a press that followed a hover).
     const POINT centre = centreOf(id);
+    const HWND target = control(id);
+    const ScreenShot before = ScreenShot::ofWindow(target);
     moveCursorTo(centre.x, centre.y);
     process_->waitForIdle(2s);
     Sleep(150);
+    if (windowClass(target) == L"Tavrin.Command") {
+        // The hover shows as the highlight skin; on a loaded machine the button's 100 ms hover
+        // timer can be late, so wait until the button has seen the pointer.
+        waitUntil([&] { return ScreenShot::ofWindow(target).countDifferent(before) > 0; }, 3s, 20ms);
+    }
     pressButton(MouseButton::Left);
     process_->waitForIdle(2s);
     Sleep(150);

@@ -71,6 +71,9 @@ void clickAt(int x, int y, MouseButton button) {
 }
 
 void restCursorAt(int x, int y) {
+    // Wine: until a process has used the display, SetCursorPos may leave the X pointer where
+    // it was, and the next program would start under the old position.
+    ReleaseDC(nullptr, GetDC(nullptr));
     SetCursorPos(x, y);
     Sleep(200);
 }
