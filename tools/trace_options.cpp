@@ -10,8 +10,12 @@ namespace {
 // Settings the scene cannot be built with: negative counts or an empty ring.
 bool settingsCanRun(const SceneSettings& s) {
   constexpr int64_t kMostPoints = 100'000'000;
-  const int64_t points = int64_t{s.fieldCount} * s.trailsPerField * s.trailLength;
-  return s.fieldCount >= 0 && s.trailsPerField >= 0 && s.trailLength >= 1 && points <= kMostPoints;
+  if (s.fieldCount < 0 || s.trailsPerField < 0 || s.trailLength < 1) {
+    return false;
+  }
+  // Two 32-bit factors fit in 64 bits; a third might not, so divide instead.
+  const int64_t pointsPerField = int64_t{s.trailsPerField} * s.trailLength;
+  return s.fieldCount == 0 || pointsPerField <= kMostPoints / s.fieldCount;
 }
 
 bool applySetting(std::string_view assignment, SceneSettings& settings, std::string& error) {

@@ -2,27 +2,7 @@
 
 #include <olectl.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cwchar>
-
 namespace halvora::button {
-namespace {
-
-HFONT CreateFontFrom(const runtime::FontDescription& font, int dpi) {
-    LOGFONTW log{};
-    log.lfHeight = -static_cast<LONG>(std::lround(font.size * dpi / 72.0));
-    log.lfWeight = font.weight;
-    log.lfItalic = font.italic;
-    log.lfUnderline = font.underline;
-    log.lfStrikeOut = font.strikethrough;
-    log.lfCharSet = static_cast<BYTE>(font.charset);
-    log.lfQuality = DEFAULT_QUALITY;
-    std::wcsncpy(log.lfFaceName, font.name.c_str(), LF_FACESIZE - 1);
-    return CreateFontIndirectW(&log);
-}
-
-}  // namespace
 
 std::optional<COLORREF> TranslatedColour(std::uint32_t colour) {
     COLORREF translated = 0;
@@ -32,10 +12,6 @@ std::optional<COLORREF> TranslatedColour(std::uint32_t colour) {
 
 CaptionLabel::CaptionLabel() : font(std::make_shared<runtime::FontDescription>(CommandDesignFont())) {}
 
-CaptionLabel::~CaptionLabel() {
-    if (realised_) DeleteObject(realised_);
-}
-
 RECT CaptionLabel::PixelRect(runtime::TwipsPerPixel scale) const {
     const int left = runtime::TwipsToWholePixels(place.x, scale.x);
     const int top = runtime::TwipsToWholePixels(place.y, scale.y);
@@ -43,21 +19,17 @@ RECT CaptionLabel::PixelRect(runtime::TwipsPerPixel scale) const {
             top + runtime::TwipsToWholePixels(place.height, scale.y)};
 }
 
-HFONT CaptionLabel::RealisedFont(HDC dc) {
+HFONT CaptionLabel::DrawingFont(HDC dc) {
     // The font object is shared and may have changed since it was last drawn with.
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     if (!font) return nullptr;
-    if (realised_ && realisedFrom_ == *font && realisedDpi_ == dpi) return realised_;
-    if (realised_) DeleteObject(realised_);
-    realised_ = CreateFontFrom(*font, dpi);
-    realisedFrom_ = *font;
-    realisedDpi_ = dpi;
-    return realised_;
+    if (!realised_.Realises(*font, dpi)) realised_ = runtime::RealisedFont(*font, dpi);
+    return realised_.Handle();
 }
 
 void CaptionLabel::Draw(HDC dc, runtime::TwipsPerPixel scale) {
     RECT area = PixelRect(scale);
-    const HFONT drawFont = RealisedFont(dc);
+    const HFONT drawFont = DrawingFont(dc);
     const HGDIOBJ oldFont = drawFont ? SelectObject(dc, drawFont) : nullptr;
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = GetTextColor(dc);

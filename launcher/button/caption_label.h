@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command_surface.h"
+#include "realised_font.h"
 #include "skin_layout.h"
 #include "twips.h"
 
@@ -15,7 +16,6 @@ namespace halvora::button {
 class CaptionLabel {
 public:
     CaptionLabel();
-    ~CaptionLabel();
     CaptionLabel(const CaptionLabel&) = delete;
     CaptionLabel& operator=(const CaptionLabel&) = delete;
 
@@ -29,11 +29,9 @@ public:
     void Draw(HDC dc, runtime::TwipsPerPixel scale);
 
 private:
-    HFONT RealisedFont(HDC dc);
+    HFONT DrawingFont(HDC dc);
 
-    HFONT realised_ = nullptr;
-    runtime::FontDescription realisedFrom_;
-    int realisedDpi_ = 0;
+    runtime::RealisedFont realised_;
 };
 
 // The colour a label draws with; empty when `colour` is neither an RGB nor a system colour.

@@ -8,6 +8,8 @@
 #include "mouse_pointer.h"
 #include "screen_twips.h"
 #include "timer.h"
+#include "window_class.h"
+#include "window_painting.h"
 #include "window_surface.h"
 
 namespace halvora::button {
@@ -99,11 +101,7 @@ void OnButtonUp(Instance& instance, MouseButton button, WPARAM keys) {
 }
 
 void OnPaint(Instance& instance) {
-    PAINTSTRUCT paint;
-    if (const HDC dc = BeginPaint(instance.window, &paint)) {
-        instance.surface.Draw(dc, paint.rcPaint);
-        EndPaint(instance.window, &paint);
-    }
+    runtime::PaintInvalidArea(instance.window, [&](HDC dc, const RECT& area) { instance.surface.Draw(dc, area); });
 }
 
 void OnPrintClient(Instance& instance, HDC dc) {
@@ -156,15 +154,7 @@ LRESULT CALLBACK CommandWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 bool RegisterCommandClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = CommandWindowProc;
-        windowClass.hInstance = ButtonModule();
-        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kCommandClassName;
-        return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    }();
+    static const bool registered = runtime::RegisterWindowClass(ButtonModule(), kCommandClassName, CommandWindowProc);
     return registered;
 }
 

@@ -53,7 +53,7 @@ private:
 
     HWND window_;
     runtime::TwipsPerPixel scale_;
-    PersistentSurface surface_;
+    runtime::PersistentSurface surface_;
     SkinPictures pictures_;
     SkinGeometry geometry_;
     CaptionLabel label_;

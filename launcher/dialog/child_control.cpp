@@ -1,6 +1,7 @@
 #include "child_control.h"
 
 #include "screen_twips.h"
+#include "window_class.h"
 
 namespace halvora::dialog {
 
@@ -18,15 +19,7 @@ void ChildControl::MoveTo(const ControlPlace& place) {
 bool ChildControl::CreateWindowOf(const wchar_t* className, HWND parent, int id, const ControlPlace& place,
                                   const wchar_t* text, DWORD style, DWORD exStyle) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    if (!GetClassInfoExW(instance, className, &windowClass)) {
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = &ChildControl::WindowProc;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = className;
-        RegisterClassExW(&windowClass);
-    }
+    runtime::RegisterWindowClass(instance, className, &ChildControl::WindowProc);
     window_ = CreateWindowExW(exStyle, className, text, WS_CHILD | style, place.left, place.top, place.width,
                               place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
                               this);
@@ -38,15 +31,10 @@ LRESULT ChildControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 LRESULT CALLBACK ChildControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* creating = static_cast<ChildControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
-        creating->window_ = window;
-    }
-    auto* control = reinterpret_cast<ChildControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    ChildControl* control = runtime::WindowObject<ChildControl>(window, message, lParam);
     if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE) control->window_ = window;
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         control->window_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }

@@ -1,5 +1,7 @@
 #include "drawing_container.h"
 
+#include "window_painting.h"
+
 namespace halvora::dialog {
 
 void DrawingContainer::Attach(HWND window) {
@@ -52,6 +54,19 @@ void DrawingContainer::PaintFrames(HDC dc) const {
 void DrawingContainer::Paint(HDC dc, const RECT& area) const {
     surface_.CopyTo(dc, area);
     PaintFrames(dc);
+}
+
+std::optional<LRESULT> DrawingContainer::HandleRedraw(UINT message) {
+    switch (message) {
+    case WM_PAINT:
+        runtime::PaintInvalidArea(window_, [this](HDC dc, const RECT& area) { Paint(dc, area); });
+        return 0;
+    case WM_SIZE:
+        Fit();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 void DrawingContainer::PaintBehind(HWND child, HDC dc) {

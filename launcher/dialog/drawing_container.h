@@ -4,6 +4,7 @@
 // child controls, which show the container through them around their text.
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "persistent_surface.h"
@@ -36,8 +37,9 @@ public:
     // Shows what was drawn: the window and its transparent children repaint from the image.
     void Refresh();
 
-    // For the window's own WM_PAINT.
-    void Paint(HDC dc, const RECT& area) const;
+    // The window's WM_PAINT repaints from the image; WM_SIZE fits the image and goes on to the
+    // default handling. Nothing for any other message.
+    std::optional<LRESULT> HandleRedraw(UINT message);
     void PaintBehind(HWND child, HDC dc) override;
 
 private:
@@ -45,12 +47,13 @@ private:
         RECT place;
         COLORREF border;
     };
+    void Paint(HDC dc, const RECT& area) const;
     void PaintFrames(HDC dc) const;
 
     COLORREF background_;
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
-    button::PersistentSurface surface_;
+    runtime::PersistentSurface surface_;
     std::vector<Frame> frames_;
 };
 

@@ -1,9 +1,11 @@
 #include "picture_box.h"
 
+#include "screen_twips.h"
+
 namespace halvora::dialog {
 
 PictureBox::PictureBox(COLORREF background, const runtime::FontDescription& font)
-    : drawing_(background), font_(font, ScreenDotsPerInch()) {}
+    : drawing_(background), font_(font, runtime::ScreenDotsPerInch()) {}
 
 bool PictureBox::Create(HWND parent, int id, const ControlPlace& place) {
     if (!CreateWindowOf(L"HalvoraPictureBox", parent, id, place, L"",
@@ -15,22 +17,8 @@ bool PictureBox::Create(HWND parent, int id, const ControlPlace& place) {
 }
 
 LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(Window(), &paint);
-        drawing_.Paint(dc, paint.rcPaint);
-        EndPaint(Window(), &paint);
-        return 0;
-    }
-    case WM_SIZE:
-        drawing_.Fit();
-        break;
-    default:
-        break;
-    }
+    if (message == WM_ERASEBKGND) return 1;  // the image covers every pixel
+    if (const std::optional<LRESULT> handled = drawing_.HandleRedraw(message)) return *handled;
     return ChildControl::HandleMessage(message, wParam, lParam);
 }
 

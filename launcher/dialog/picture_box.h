@@ -4,8 +4,9 @@
 #include <windows.h>
 
 #include "child_control.h"
-#include "dialog_font.h"
 #include "drawing_container.h"
+#include "property_bag.h"
+#include "realised_font.h"
 
 namespace halvora::dialog {
 
@@ -21,7 +22,7 @@ protected:
 
 private:
     DrawingContainer drawing_;
-    DialogFont font_;
+    runtime::RealisedFont font_;
 };
 
 }  // namespace halvora::dialog

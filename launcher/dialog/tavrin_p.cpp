@@ -4,6 +4,7 @@
 
 #include "ansi_text.h"
 #include "band_shading.h"
+#include "dialog_font.h"
 #include "dialog_control_ids.h"
 #include "dialog_resources.h"
 #include "dialog_rules.h"
@@ -90,7 +91,7 @@ std::wstring WindowText(HWND window) {
 
 Tavrin_P::Tavrin_P()
     : runtime::Form(DialogStyle()),
-      textFont_(TextControlFont(), ScreenDotsPerInch()),
+      textFont_(TextControlFont(), runtime::ScreenDotsPerInch()),
       drawing_(kFormBackground),
       Pic_C{PictureBox(kPictureBackground, PictureBoxFont())} {
     markPictures_[0] = MarkPicture(DIALOG_MARK_UNSELECTED);
@@ -104,24 +105,12 @@ Tavrin_P::~Tavrin_P() {
 }
 
 std::optional<LRESULT> Tavrin_P::OnMessage(UINT message, WPARAM, LPARAM) {
-    switch (message) {
-    case WM_CREATE:
+    if (message == WM_CREATE) {
         // The form's design: its controls exist before its load handler runs.
         BuildControls();
         return std::nullopt;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(Window(), &paint);
-        drawing_.Paint(dc, paint.rcPaint);
-        EndPaint(Window(), &paint);
-        return 0;
     }
-    case WM_SIZE:
-        drawing_.Fit();
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    return drawing_.HandleRedraw(message);
 }
 
 void Tavrin_P::BuildControls() {

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "command.h"
-#include "dialog_font.h"
 #include "drawing_container.h"
 #include "form.h"
 #include "image_control.h"
 #include "label_control.h"
 #include "picture_box.h"
+#include "realised_font.h"
 
 namespace halvora::dialog {
 
@@ -45,7 +45,7 @@ private:
     void Cmd_Etc_Click();
     bool WriteSettings();
 
-    DialogFont textFont_;
+    runtime::RealisedFont textFont_;
     DrawingContainer drawing_;
     HBITMAP markPictures_[2] = {};
 

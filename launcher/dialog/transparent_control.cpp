@@ -1,5 +1,7 @@
 #include "transparent_control.h"
 
+#include "window_painting.h"
+
 namespace halvora::dialog {
 
 bool TransparentControl::CreateOver(BackgroundSource& background, const wchar_t* className, HWND parent, int id,
@@ -12,14 +14,12 @@ LRESULT TransparentControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(Window(), &paint);
-        background_->PaintBehind(Window(), dc);
-        DrawContent(dc);
-        EndPaint(Window(), &paint);
+    case WM_PAINT:
+        runtime::PaintInvalidArea(Window(), [this](HDC dc, const RECT&) {
+            background_->PaintBehind(Window(), dc);
+            DrawContent(dc);
+        });
         return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -5,6 +5,7 @@
 #include "resource_bytes.h"
 #include "settings.h"
 #include "steps.h"
+#include "window_painting.h"
 #include "window_titles.h"
 
 namespace halvora {
@@ -40,13 +41,9 @@ void TavrinR::OnUnload() {
 
 std::optional<LRESULT> TavrinR::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC deviceContext = BeginPaint(Window(), &paint);
-        Paint(deviceContext);
-        EndPaint(Window(), &paint);
+    case WM_PAINT:
+        runtime::PaintInvalidArea(Window(), [this](HDC deviceContext, const RECT&) { Paint(deviceContext); });
         return 0;
-    }
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam));
         return 0;

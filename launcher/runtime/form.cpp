@@ -8,24 +8,12 @@
 #include "screen_twips.h"
 #include "steps.h"
 #include "timer.h"
+#include "window_class.h"
 
 namespace halvora::runtime {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"HalvoraForm";
-
-void RegisterFormClass(const std::wstring& name, WNDPROC procedure, HICON icon) {
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &windowClass)) return;
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hIcon = icon;
-    windowClass.lpszClassName = name.c_str();
-    RegisterClassExW(&windowClass);
-}
 
 int ToPixels(std::optional<int> twips, double twipsPerPixel, int fallback) {
     return twips ? TwipsToWholePixels(*twips, twipsPerPixel) : fallback;
@@ -48,7 +36,7 @@ Form::~Form() {
 bool Form::Load() {
     if (Loaded()) return true;
     const std::wstring className = style_.className.empty() ? kFormClass : style_.className;
-    RegisterFormClass(className, &Form::WindowProc, style_.icon);
+    RegisterWindowClass(GetModuleHandleW(nullptr), className.c_str(), &Form::WindowProc, CS_DBLCLKS, style_.icon);
     if (backgroundBrush_ == nullptr) backgroundBrush_ = CreateSolidBrush(style_.background);
 
     const TwipsPerPixel factors = ScreenTwipsPerPixel();
@@ -161,14 +149,9 @@ void Form::Forget() {
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* creating = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
-        creating->window_ = window;
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    Form* form = WindowObject<Form>(window, message, lParam);
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (message == WM_NCCREATE) form->window_ = window;
     try {
         return form->HandleMessage(message, wParam, lParam);
     } catch (...) {

@@ -13,4 +13,11 @@ TwipsPerPixel ScreenTwipsPerPixel() {
     return factors;
 }
 
+int ScreenDotsPerInch() {
+    const HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch > 0 ? dotsPerInch : 96;
+}
+
 }  // namespace halvora::runtime

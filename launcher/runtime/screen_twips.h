@@ -1,9 +1,11 @@
 #pragma once
-// The screen's twips-per-pixel factors, from its dots per inch.
+// The screen's dots per inch and its twips-per-pixel factors.
 #include "twips.h"
 
 namespace halvora::runtime {
 
 TwipsPerPixel ScreenTwipsPerPixel();
+// Rows per inch, the resolution fonts are realised for; 96 when the screen does not say.
+int ScreenDotsPerInch();
 
 }  // namespace halvora::runtime

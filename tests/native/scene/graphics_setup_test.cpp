@@ -26,7 +26,7 @@ TEST(GlowImage, BrightAtTheCentreFallingToZeroAtThirtyTwoTexels) {
   // c = 1 - 1/32 next to the centre: 0.96875^2 * 255 = 239.3
   EXPECT_EQ(glowTexel(image, 32, 33), 239);
   EXPECT_EQ(glowTexel(image, 31, 32), 239);
-  // Distance 31 texels (c = 1/32) still glows faintly; 32 no longer.
+  // At distance 31 texels c = 1/32, and (1/32)^2 * 255 = 0.25 truncates to 0.
   EXPECT_EQ(glowTexel(image, 32, 1), 0);
   EXPECT_EQ(glowTexel(image, 32, 63), 0);
   EXPECT_EQ(glowTexel(image, 1, 32), 0);

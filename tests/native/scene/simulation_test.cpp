@@ -430,7 +430,11 @@ TEST(FieldStepWithTrails, StepsAndDrawsEveryTrailInIndexOrder) {
   random.seed(3);
   std::vector<const Trail*> drawn;
   stepField(field, 80, random, [&](Trail& trail) {
-    EXPECT_EQ(trail.head, 1);  // drawn right after its own step
+    // Drawn right after its own step, before the next trail's.
+    EXPECT_EQ(trail.head, 1);
+    if (&trail != &field.trails.back()) {
+      EXPECT_EQ((&trail + 1)->head, 0);
+    }
     drawn.push_back(&trail);
   });
   ASSERT_EQ(drawn.size(), 5u);

@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--seed", "-1"}, std::vector<const char*>{"--seed", "4294967296"},
                       std::vector<const char*>{"--frames", "-2"}, std::vector<const char*>{"--frames"},
                       std::vector<const char*>{"--every", "two"}, std::vector<const char*>{"--bogus"},
-                      std::vector<const char*>{"--set", "trailLength=0"}));
+                      std::vector<const char*>{"--set", "trailLength=0"},
+                      std::vector<const char*>{"--set", "fieldCount=2000000000", "--set", "trailsPerField=2000000000",
+                                               "--set", "trailLength=2000000000"}));
 
 TEST(TracePrintsFrame, EveryKthAndTheLastNeverTwice) {
   std::vector<int32_t> printed;

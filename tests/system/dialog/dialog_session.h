@@ -8,7 +8,6 @@
 
 #include "dialog_control_ids.h"
 #include "driver/driver.h"
-#include "settings_bytes.h"
 
 namespace halvora::test {
 

@@ -138,7 +138,7 @@ TEST(SettingsDialogShows, WhileOpenASaverStartEndsAtOnce) {
     const std::optional<DWORD> code = saver.waitForExit(5s);
     EXPECT_TRUE(code.has_value());
     EXPECT_EQ(findTopWindow(nullptr, L"Tavrin_Main"), nullptr);
-    EXPECT_EQ(findTopWindow(nullptr, L"Tavrin_VC"), nullptr);
+    EXPECT_EQ(findTopWindow(nullptr, kRendererWindowTitle), nullptr);
     EXPECT_TRUE(IsWindow(session.form()));
     EXPECT_TRUE(session.process().running());
 }

@@ -7,6 +7,8 @@ namespace halvora::test {
 // The programs this build produced (empty path when the build has no such target).
 std::filesystem::path builtLauncher();
 std::filesystem::path builtRenderer();
+// The renderer's window title, by which the launcher watches it and the tests find it.
+inline constexpr wchar_t kRendererWindowTitle[] = L"Tavrin_VC";
 // A file of the source tree or of the build tree, by its path relative to the tree's top.
 std::filesystem::path sourceFile(const std::string& relative);
 std::filesystem::path buildFile(const std::string& relative);

@@ -5,4 +5,5 @@
 #include "driver/started_process.h"
 #include "driver/sandbox.h"
 #include "driver/screen_shot.h"
+#include "driver/settings_bytes.h"
 #include "driver/window_search.h"

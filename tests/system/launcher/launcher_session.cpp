@@ -59,7 +59,7 @@ std::optional<std::chrono::microseconds> LauncherEndAfterRendererWindow(const Pr
     const auto deadline = Clock::now() + timeout;
     std::optional<Clock::time_point> vanished;
     while (Clock::now() < deadline) {
-        if (!vanished && FindWindowW(nullptr, kRendererTitle) == nullptr) vanished = Clock::now();
+        if (!vanished && FindWindowW(nullptr, kRendererWindowTitle) == nullptr) vanished = Clock::now();
         if (WaitForSingleObject(launcher.handle(), 0) == WAIT_OBJECT_0) {
             const auto ended = Clock::now();
             if (!vanished) return std::nullopt;

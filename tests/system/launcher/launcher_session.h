@@ -12,7 +12,6 @@
 namespace halvora::test {
 
 inline constexpr wchar_t kHostTitle[] = L"Tavrin_Main";
-inline constexpr wchar_t kRendererTitle[] = L"Tavrin_VC";
 inline constexpr wchar_t kMessageText[] = L"Halvora.dll が Halvora.scr と同じﾌｫﾙﾀﾞに見つかりません！";
 
 std::filesystem::path RendererStandIn();

@@ -17,7 +17,7 @@ TEST(LauncherSession, EachSaverRequestRunsASessionThatEndsWithTheRenderer) {
         Sandbox sandbox;
         sandbox.copyPrograms();
         const Process launcher = Process::start(sandbox.file("Halvora.scr"), arguments);
-        ASSERT_NE(waitForWindow(nullptr, kRendererTitle, 20s), nullptr) << shown;
+        ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr) << shown;
 
         const HWND host = findTopWindow(nullptr, kHostTitle);
         ASSERT_NE(host, nullptr) << shown;
@@ -46,7 +46,7 @@ TEST(LauncherSession, MeasuresHowSoonTheLauncherEndsAfterTheRendererWindowVanish
         Sandbox sandbox;
         sandbox.copyPrograms();
         const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
-        ASSERT_NE(waitForWindow(nullptr, kRendererTitle, 20s), nullptr);
+        ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr);
         Sleep(300);
         EndRendererByClick();
         const auto delay = LauncherEndAfterRendererWindow(launcher, 15s);
@@ -85,7 +85,7 @@ TEST(LauncherSession, ARendererWindowThatComesLateStillKeepsTheSession) {
     sandbox.copyIn(RendererStandIn(), "Halvora.dll");
     sandbox.writeFile("stand_in.txt", "3000");
     const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
-    const HWND window = waitForWindow(nullptr, kRendererTitle, 15s);
+    const HWND window = waitForWindow(nullptr, kRendererWindowTitle, 15s);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(launcher.running());
     Sleep(500);

@@ -15,7 +15,7 @@ TEST(LauncherStartup, OtherRequestsEndAfterTheChecksWithoutASession) {
         const std::optional<DWORD> code = launcher.waitForExit(10s);
         ASSERT_TRUE(code.has_value()) << "still running: " << std::string(arguments, arguments + wcslen(arguments));
         EXPECT_EQ(*code, 0u);
-        EXPECT_EQ(findTopWindow(nullptr, kRendererTitle), nullptr);
+        EXPECT_EQ(findTopWindow(nullptr, kRendererWindowTitle), nullptr);
         EXPECT_EQ(findTopWindow(nullptr, kHostTitle), nullptr);
     }
 }
@@ -58,7 +58,7 @@ TEST(LauncherStartup, WhileASessionRunsASecondLauncherEndsAtOnceWhateverItsReque
     Sandbox sandbox;
     sandbox.copyPrograms();
     const Process session = Process::start(sandbox.file("Halvora.scr"), L"/s");
-    ASSERT_NE(waitForWindow(nullptr, kRendererTitle, 20s), nullptr);
+    ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr);
     ASSERT_NE(findTopWindow(nullptr, kHostTitle), nullptr);
 
     for (const wchar_t* arguments : {L"/s", L"", L"/p 1234", L"/c", L"/a", L"/x"}) {
@@ -73,7 +73,7 @@ TEST(LauncherStartup, WhileASessionRunsASecondLauncherEndsAtOnceWhateverItsReque
     int renderers = 0;
     EnumWindows(
         [](HWND window, LPARAM count) -> BOOL {
-            if (windowTitle(window) == kRendererTitle) ++*reinterpret_cast<int*>(count);
+            if (windowTitle(window) == kRendererWindowTitle) ++*reinterpret_cast<int*>(count);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&renderers));

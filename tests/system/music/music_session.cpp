@@ -13,11 +13,8 @@ namespace halvora::test {
 
 void writeMusicSettings(const Sandbox& sandbox, const MusicSettings& settings) {
     using runtime::WriteNumber;
-    // The key names in code page 932: BGM区分, BGMﾘﾋﾟｰﾄ, BGMﾌｧｲﾙ.
-    sandbox.writeFile("Halvora.ini", "[Section]\r\n"
-                                     "BGM\x8B\xE6\x95\xAA=" + WriteNumber(settings.kind) + "\r\n"
-                                     "BGM\xD8\xCB\xDF\xB0\xC4=" + WriteNumber(settings.repeat) + "\r\n"
-                                     "BGM\xCC\xA7\xB2\xD9=" + settings.file + "\r\n");
+    sandbox.writeFile("Halvora.ini",
+                      settingsFile(WriteNumber(settings.kind), WriteNumber(settings.repeat), settings.file));
 }
 
 MusicSession MusicSession::start(const Sandbox& sandbox) {
@@ -39,7 +36,7 @@ MusicSession MusicSession::start(const Sandbox& sandbox) {
 }
 
 HWND MusicSession::waitForRenderer(std::chrono::milliseconds timeout) {
-    return waitForWindow(nullptr, L"Tavrin_VC", timeout);
+    return waitForWindow(nullptr, kRendererWindowTitle, timeout);
 }
 
 void MusicSession::endRenderer() { pressKey(VK_SPACE); }

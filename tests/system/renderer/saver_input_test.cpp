@@ -36,7 +36,7 @@ TEST(SaverInput, FirstMovementNeverEndsItEvenAsALargeJump) {
     // before it is shown: jump then, so that the report of its appearance is a jump.
     HWND window = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        window = findTopWindow(kSaverClass, kSaverTitle);
+        window = findTopWindow(kSaverClass, kRendererWindowTitle);
         return window != nullptr;
     }, 10s, 1ms));
     const bool jumpedBeforeShown = !IsWindowVisible(window);

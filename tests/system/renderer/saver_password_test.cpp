@@ -60,6 +60,12 @@ public:
     }
 };
 
+bool systemSaysSaverRuns() {
+    BOOL running = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &running, 0);
+    return running != FALSE;
+}
+
 std::string expectedCallLine(HWND window) {
     char line[96];
     std::snprintf(line, sizeof line, "parent=%llx running=1\n",
@@ -129,6 +135,9 @@ TEST(SaverPassword, NoFrameIsDrawnAndNoInputCountsWhileTheComponentAsks) {
     std::filesystem::remove(sandbox.file("password_hold"));
     EXPECT_TRUE(run.survives());
     EXPECT_EQ(sandbox.calls(), 1);
+    // The system no longer believes a screen saver runs, although this one goes on.
+    // Wine: a process keeps the first value it reads, so this is the only reading.
+    EXPECT_FALSE(systemSaysSaverRuns());
     const auto after = ScreenShot::ofScreen();
     EXPECT_GT(during.countDifferent(after), 500u) << "the animation did not go on";
 

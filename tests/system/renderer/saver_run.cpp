@@ -31,7 +31,7 @@ SaverRun SaverRun::start(Sandbox& sandbox, POINT cursor) {
 HWND SaverRun::waitForWindow(std::chrono::milliseconds timeout) {
     waitUntil([&] {
         HWND found = findWindowOfProcess(process_.id(), kSaverClass);
-        if (found && windowTitle(found) == kSaverTitle) window_ = found;
+        if (found && windowTitle(found) == kRendererWindowTitle) window_ = found;
         return window_ != nullptr || !process_.running();
     }, timeout);
     return window_;

@@ -11,7 +11,6 @@
 namespace halvora::test {
 
 inline constexpr const wchar_t* kSaverClass = L"WindowsScreenSaverClass";
-inline constexpr const wchar_t* kSaverTitle = L"Tavrin_VC";
 inline constexpr POINT kRestingCursor{512, 384};
 
 class SaverRun {

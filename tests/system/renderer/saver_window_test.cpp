@@ -54,6 +54,12 @@ TEST(SaverWindow, CoversTheScreenTopmostAndAnimatesWithinTwoSeconds) {
     EXPECT_GT(first.countDifferent(second), 500u);
     if (HasFailure()) second.saveBmp(sandbox.file("screen.bmp"));
 
+    // No cursor shows over the window. Wine: the answer is that of the foreground thread.
+    CURSORINFO cursor{};
+    cursor.cbSize = sizeof cursor;
+    ASSERT_TRUE(GetCursorInfo(&cursor));
+    EXPECT_EQ(cursor.hCursor, nullptr);
+
     EXPECT_TRUE(run.survives());
     pressKey(VK_SPACE);
     EXPECT_EQ(run.exitCode(), 0u);
@@ -173,7 +179,7 @@ TEST(SaverWindow, BringsAnotherSaversWindowToTheFrontAndOpensNoneOfItsOwn) {
     EXPECT_FALSE(ownWindowSeen);
     pumpMessages();
     EXPECT_EQ(GetForegroundWindow(), other.window());
-    EXPECT_EQ(findTopWindow(nullptr, kSaverTitle), nullptr);
+    EXPECT_EQ(findTopWindow(nullptr, kRendererWindowTitle), nullptr);
 }
 
 TEST(SaverWindow, ASecondRendererOpensItsOwnWindow) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace halvora::button {
+namespace halvora::runtime {
 namespace {
 
 HBITMAP MakeBitmap(SIZE pixels) {
@@ -67,4 +67,4 @@ void PersistentSurface::CopyTo(HDC target, const RECT& area) const {
            area.top, SRCCOPY);
 }
 
-}  // namespace halvora::button
+}  // namespace halvora::runtime

@@ -1,9 +1,10 @@
 #pragma once
-// A drawing surface that keeps what was drawn on it: a 32-bit bitmap of the control's size,
-// from which the window repaints whatever is exposed.
+// Automatic redraw: a drawing surface that keeps what was drawn on it, a 32-bit bitmap of the
+// size of a form's, picture box's or user control's inner area, from which the window repaints
+// whatever is uncovered.
 #include <windows.h>
 
-namespace halvora::button {
+namespace halvora::runtime {
 
 class PersistentSurface {
 public:
@@ -28,4 +29,4 @@ private:
     SIZE size_{};
 };
 
-}  // namespace halvora::button
+}  // namespace halvora::runtime

@@ -1,0 +1,68 @@
+// Buffer swaps tied to the display's refresh, on a real OpenGL window context; under
+// Wine the driver offers WGL_EXT_swap_control.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+
+#include "device_pixel_format.h"
+#include "swap_interval.h"
+
+namespace {
+
+using SwapIntervalFn = BOOL(WINAPI*)(int);
+using GetSwapIntervalFn = int(WINAPI*)();
+
+template <class Function>
+Function wglFunction(const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(wglGetProcAddress(name)));
+}
+
+class GlWindow {
+public:
+    GlWindow() {
+        WNDCLASSA windowClass{};
+        windowClass.style = CS_OWNDC;
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "HalvoraSwapIntervalProbe";
+        RegisterClassA(&windowClass);
+        window_ = CreateWindowExA(0, windowClass.lpszClassName, "probe", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
+        device_ = GetDC(window_);
+        choosePixelFormat(device_);
+        context_ = wglCreateContext(device_);
+    }
+    ~GlWindow() {
+        wglMakeCurrent(nullptr, nullptr);
+        if (context_) wglDeleteContext(context_);
+        ReleaseDC(window_, device_);
+        DestroyWindow(window_);
+    }
+    HDC device() const { return device_; }
+    HGLRC context() const { return context_; }
+
+private:
+    HWND window_ = nullptr;
+    HDC device_ = nullptr;
+    HGLRC context_ = nullptr;
+};
+
+TEST(SwapInterval, SwapsWaitForOneRefreshOnceTheContextIsCurrent) {
+    GlWindow gl;
+    ASSERT_NE(gl.context(), nullptr);
+    ASSERT_TRUE(wglMakeCurrent(gl.device(), gl.context()));
+    const auto setInterval = wglFunction<SwapIntervalFn>("wglSwapIntervalEXT");
+    const auto getInterval = wglFunction<GetSwapIntervalFn>("wglGetSwapIntervalEXT");
+    ASSERT_NE(setInterval, nullptr);
+    ASSERT_NE(getInterval, nullptr);
+    // Start from unsynchronised swaps, so that only the call under test can give 1.
+    ASSERT_TRUE(setInterval(0));
+    ASSERT_EQ(getInterval(), 0);
+
+    syncSwapsToRefresh(gl.device());
+
+    EXPECT_EQ(getInterval(), 1);
+}
+
+}  // namespace
