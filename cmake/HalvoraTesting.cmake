@@ -2,18 +2,25 @@
 # and system tests are mingw programs that CTest runs through Wine (the toolchain's emulator).
 include(GoogleTest)
 
-if(WIN32)
-  # Debian ships GoogleTest as source only for cross builds: build it with the same toolchain.
+set(HALVORA_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+    "GoogleTest sources, built with the project's own compiler when GoogleTest is not installed for it")
+if(WIN32 AND CMAKE_CROSSCOMPILING AND EXISTS ${HALVORA_GTEST_SOURCE_DIR}/CMakeLists.txt)
+  # Debian ships GoogleTest for mingw as source only: build it with the same toolchain.
   if(NOT TARGET gtest)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    add_subdirectory(${HALVORA_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   endif()
-  set(HALVORA_GTEST_MAIN gtest_main gmock)
+  set(HALVORA_TESTS ON)
 else()
-  find_package(GTest REQUIRED)
-  set(HALVORA_GTEST_MAIN GTest::gtest_main GTest::gmock)
+  find_package(GTest QUIET)
+  set(HALVORA_TESTS ${GTest_FOUND})
 endif()
+# A plain build of the two programs (on Windows, say) needs no test framework.
+if(NOT HALVORA_TESTS)
+  message(STATUS "GoogleTest not found: building the programs without the tests")
+endif()
+set(HALVORA_GTEST_MAIN GTest::gtest_main GTest::gmock)
 
 function(_halvora_gtest kind name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
