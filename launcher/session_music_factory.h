@@ -1,6 +1,6 @@
 #pragma once
-// The one place where the session host gets its music: the music module's implementation when
-// it is linked in, otherwise one that plays nothing (music_none.cpp).
+// The one place where the session host gets its music; the music module implements it
+// (music/session_music_winmm.cpp).
 #include <memory>
 
 #include "session_music.h"

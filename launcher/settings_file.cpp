@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <utility>
 
 #include "bgm_settings_load.h"
 #include "program_folder.h"
@@ -27,7 +28,14 @@ bool EndsInBackslash(const std::string& text) {
     return last == text.c_str() + text.size() - 1 && *last == '\\';
 }
 
-bool CanOpenForReading(HANDLE file) {
+// Without one final "\", the path names a file that the system opens for reading; `open` is
+// CreateFileA or CreateFileW.
+template <typename Text, typename Open>
+bool OpensForReading(Text path, bool endsInBackslash, Open open) {
+    if (endsInBackslash) path.pop_back();
+    if (path.empty()) return false;
+    const HANDLE file = open(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);
     return true;
@@ -59,17 +67,13 @@ void LoadBgmSettingsFromFile(const std::string& iniPath) {
 }
 
 bool FileExists(std::string path) {
-    if (EndsInBackslash(path)) path.pop_back();
-    if (path.empty()) return false;
-    return CanOpenForReading(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool endsInBackslash = EndsInBackslash(path);
+    return OpensForReading(std::move(path), endsInBackslash, CreateFileA);
 }
 
 bool FileExists(std::wstring path) {
-    if (!path.empty() && path.back() == L'\\') path.pop_back();
-    if (path.empty()) return false;
-    return CanOpenForReading(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool endsInBackslash = !path.empty() && path.back() == L'\\';
+    return OpensForReading(std::move(path), endsInBackslash, CreateFileW);
 }
 
 }  // namespace halvora

@@ -77,6 +77,8 @@ SIZE ClientSize(HWND window) {
 // The record goes with the window; the stored properties are read before the first size.
 bool OnCreate(Instance& instance, const CREATESTRUCTW& create) {
     instance.surface.Resize({create.cx, create.cy});
+    // The window's text follows the caption from the design's "Command" on.
+    instance.surface.SetCaptionText(instance.surface.CaptionText());
     if (instance.stored) instance.logic.ReadProperties(*instance.stored, instance.ambientFont);
     instance.stored = nullptr;
     return true;

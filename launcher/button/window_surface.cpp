@@ -49,6 +49,8 @@ void WindowSurface::ShowCaptionEnabled(bool enabled) {
 
 void WindowSurface::SetCaptionText(const std::wstring& text) {
     label_.text = text;
+    // The window's text is the caption too, for whoever reads the window tree.
+    SetWindowTextW(window_, text.c_str());
     InvalidateRect(window_, nullptr, FALSE);
 }
 

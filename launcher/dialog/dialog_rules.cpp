@@ -40,4 +40,23 @@ std::int16_t RepeatFromText(std::string_view text) {
     return runtime::ToInt16(*number).value_or(0);
 }
 
+AnimationOrigin OriginFromCursor(std::optional<CursorPosition> cursor, AnimationOrigin earlier) {
+    if (!cursor) return {};
+    AnimationOrigin origin = earlier;
+    if (const std::optional<std::int16_t> x = runtime::ToInt16(cursor->x)) origin.x = *x;
+    if (const std::optional<std::int16_t> y = runtime::ToInt16(cursor->y)) origin.y = *y;
+    return origin;
+}
+
+FileChoice ChooseFileSetting(const std::optional<std::string>& ansi,
+                             const std::function<std::optional<std::string>()>& shortAnsi) {
+    const auto taken = [](const std::string& path) {
+        if (path.size() > kLongestFileSetting) return FileChoice{FileChoice::Outcome::TooLong, {}};
+        return FileChoice{FileChoice::Outcome::Take, path};
+    };
+    if (ansi) return taken(*ansi);
+    if (const std::optional<std::string> shortName = shortAnsi()) return taken(*shortName);
+    return {FileChoice::Outcome::NoAnsiForm, {}};
+}
+
 }  // namespace halvora::dialog

@@ -1,7 +1,9 @@
 #pragma once
 // The settings dialog's rules that need no window: where it stands, which controls an option
 // makes usable, what the repeat box shows and what confirming takes from it.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +42,36 @@ std::vector<std::string> RepeatList();
 // half to the even neighbour); 0 for a text that is no number or a number that does not fit
 // 16 bits signed.
 std::int16_t RepeatFromText(std::string_view text);
+
+// Where the opening and closing animations start and end, in screen pixels (16 bits signed).
+struct AnimationOrigin {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    bool operator==(const AnimationOrigin&) const = default;
+};
+struct CursorPosition {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+// From the cursor position read when the dialog loads: (0, 0) when it could not be read; a
+// coordinate beyond 16 bits keeps its `earlier` value.
+AnimationOrigin OriginFromCursor(std::optional<CursorPosition> cursor, AnimationOrigin earlier);
+
+// What the file chosen in the Open File dialog gives the settings, which keep the path in the
+// ANSI code page in a buffer of 255 bytes with its NUL.
+inline constexpr std::size_t kLongestFileSetting = 254;
+struct FileChoice {
+    enum class Outcome {
+        Take,         // `path` becomes the file setting
+        TooLong,      // as a failed Open File dialog: nothing changes
+        NoAnsiForm,   // the name has no form the settings can keep: the user is told
+    };
+    Outcome outcome = Outcome::TooLong;
+    std::string path;
+};
+// `ansi` is the chosen path in the ANSI code page, if it has a form there; `shortAnsi` gives
+// the same for its short name, asked only when needed.
+FileChoice ChooseFileSetting(const std::optional<std::string>& ansi,
+                             const std::function<std::optional<std::string>()>& shortAnsi);
 
 }  // namespace halvora::dialog

@@ -33,6 +33,11 @@ void Label::SizeToText() {
     SetWindowPos(Window(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(style_.font);
+    return TransparentControl::HandleMessage(message, wParam, lParam);
+}
+
 void Label::DrawContent(HDC dc) {
     RECT area{};
     GetClientRect(Window(), &area);

@@ -27,6 +27,8 @@ public:
 
 protected:
     void DrawContent(HDC dc) override;
+    // WM_GETFONT answers the caption's font.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void SizeToText();

@@ -5,11 +5,11 @@
 namespace halvora::dialog {
 
 PictureBox::PictureBox(COLORREF background, const runtime::FontDescription& font)
-    : drawing_(background), font_(font, runtime::ScreenDotsPerInch()) {}
+    : font_(font, runtime::ScreenDotsPerInch()), drawing_(background) {}
 
 bool PictureBox::Create(HWND parent, int id, const ControlPlace& place) {
     if (!CreateWindowOf(L"HalvoraPictureBox", parent, id, place, L"",
-                        WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CLIENTEDGE))
+                        WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT))
         return false;
     drawing_.SetFont(font_.Handle());
     drawing_.Attach(Window());
@@ -18,6 +18,7 @@ bool PictureBox::Create(HWND parent, int id, const ControlPlace& place) {
 
 LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;  // the image covers every pixel
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(font_.Handle());
     if (const std::optional<LRESULT> handled = drawing_.HandleRedraw(message)) return *handled;
     return ChildControl::HandleMessage(message, wParam, lParam);
 }

@@ -21,8 +21,9 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    DrawingContainer drawing_;
+    // The font outlives the image's device context, into which it is selected.
     runtime::RealisedFont font_;
+    DrawingContainer drawing_;
 };
 
 }  // namespace halvora::dialog

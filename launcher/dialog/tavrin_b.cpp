@@ -1,31 +1,33 @@
 #include "tavrin_b.h"
 
+#include "caption_animation.h"
+
 namespace halvora {
 namespace {
 
-RECT OriginRect() { return {AnimOriginX, AnimOriginY, AnimOriginX, AnimOriginY}; }
+static_assert(dialog::kCaptionAnimation == IDANI_CAPTION);
 
-RECT WindowRectOf(HWND window) {
+dialog::PixelRect WindowRectOf(HWND window) {
     RECT place{};
     GetWindowRect(window, &place);
-    return place;
+    return {place.left, place.top, place.right, place.bottom};
 }
+
+void Animate(HWND window, const dialog::AnimatedRects& rects) {
+    const RECT from{rects.from.left, rects.from.top, rects.from.right, rects.from.bottom};
+    const RECT to{rects.to.left, rects.to.top, rects.to.right, rects.to.bottom};
+    DrawAnimatedRects(window, rects.kind, &from, &to);
+}
+
+dialog::AnimationOrigin Origin() { return {AnimOriginX, AnimOriginY}; }
 
 }  // namespace
 
 std::int16_t AnimOriginX = 0;
 std::int16_t AnimOriginY = 0;
 
-void OpenAnimation(HWND window) {
-    const RECT from = OriginRect();
-    const RECT to = WindowRectOf(window);
-    DrawAnimatedRects(window, IDANI_CAPTION, &from, &to);
-}
+void OpenAnimation(HWND window) { Animate(window, dialog::OpeningRects(Origin(), WindowRectOf(window))); }
 
-void CloseAnimation(HWND window) {
-    const RECT from = WindowRectOf(window);
-    const RECT to = OriginRect();
-    DrawAnimatedRects(window, IDANI_CAPTION, &from, &to);
-}
+void CloseAnimation(HWND window) { Animate(window, dialog::ClosingRects(Origin(), WindowRectOf(window))); }
 
 }  // namespace halvora

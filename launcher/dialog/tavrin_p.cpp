@@ -229,14 +229,11 @@ void Tavrin_P::TakeAnimationOrigin() {
     POINT cursor{};
     const BOOL read = GetCursorPos(&cursor);
     LastApiResult = read;
-    if (!read) {
-        AnimOriginX = 0;
-        AnimOriginY = 0;
-        return;
-    }
-    // A position beyond 16 bits leaves the origin as it was.
-    if (const std::optional<std::int16_t> x = runtime::ToInt16(cursor.x)) AnimOriginX = *x;
-    if (const std::optional<std::int16_t> y = runtime::ToInt16(cursor.y)) AnimOriginY = *y;
+    const AnimationOrigin origin =
+        OriginFromCursor(read ? std::optional<CursorPosition>({cursor.x, cursor.y}) : std::nullopt,
+                         {AnimOriginX, AnimOriginY});
+    AnimOriginX = origin.x;
+    AnimOriginY = origin.y;
 }
 
 void Tavrin_P::PaintBands() {
@@ -256,18 +253,27 @@ void Tavrin_P::Cmd_BGM_Click() {
     const std::optional<std::wstring> chosen = request.Run();
     if (!chosen) return;
     // The settings file keeps the path in the ANSI code page; a name without a form there is
-    // kept by its short name, which has one.
-    std::optional<std::string> path = AnsiFromWide(*chosen);
-    if (!path) {
+    // kept by its short name, which may have one.
+    const FileChoice choice = ChooseFileSetting(AnsiFromWide(*chosen), [&]() -> std::optional<std::string> {
         std::wstring shortName(MAX_PATH, L'\0');
         const DWORD length = GetShortPathNameW(chosen->c_str(), shortName.data(), MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return;
+        if (length == 0 || length >= MAX_PATH) return std::nullopt;
         shortName.resize(length);
-        path = AnsiFromWide(shortName);
-        if (!path) return;
+        return AnsiFromWide(shortName);
+    });
+    switch (choice.outcome) {
+    case FileChoice::Outcome::Take:
+        BgmFile = choice.path;
+        lbl_Fname.SetCaption(WideFromAnsi(BgmFile));
+        return;
+    case FileChoice::Outcome::TooLong:
+        return;
+    case FileChoice::Outcome::NoAnsiForm: {
+        const std::wstring text = L"このﾌｧｲﾙは選べません。名前をこのｺﾝﾋﾟｭｰﾀの文字ｺｰﾄﾞで表せません:\r\n" + *chosen;
+        MessageBoxW(Window(), text.c_str(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
     }
-    BgmFile = *path;
-    lbl_Fname.SetCaption(WideFromAnsi(BgmFile));
+    }
 }
 
 bool Tavrin_P::WriteSettings() {

@@ -1,6 +1,5 @@
 #include "cd_playback.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -33,13 +32,13 @@ void CdPlayback::StopCd() {
 void CdPlayback::CdStatusStep() {
     try {
         runStatusStep();
-    } catch (const std::exception&) {
+    } catch (...) {
         CdPlaying = false;
     }
 }
 
 bool CdPlayback::deviceStandsStopped() {
-    lastApiResult_ = device_.sendString("status cdaudio mode", CdModeBuffer.data(),
+    lastApiResult_ = device_.sendString("status cdaudio mode", clearedForReply(CdModeBuffer),
                                         sizeOf(CdModeBuffer) - 1);
     return beginsWith(CdModeBuffer, "stopped");
 }

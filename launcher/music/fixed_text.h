@@ -17,6 +17,22 @@ std::string textOf(const FixedText<Length>& buffer) {
     return std::string(buffer.begin(), std::find(buffer.begin(), buffer.end(), '\0'));
 }
 
+// Ready for a platform reply: a call may leave the buffer as it was (a failed one often
+// does), and an older reply must then not be read as the new one.
+template <std::size_t Length>
+char* clearedForReply(FixedText<Length>& buffer) {
+    buffer.fill('\0');
+    return buffer.data();
+}
+
+// The text of a platform reply: one that ran up to the buffer's end is cut before the last
+// character, the place of its NUL.
+template <std::size_t Length>
+std::string replyTextOf(const FixedText<Length>& buffer) {
+    static_assert(Length > 0);
+    return std::string(buffer.begin(), std::find(buffer.begin(), buffer.end() - 1, '\0'));
+}
+
 // Compares the buffer's first characters, NULs included, with `word`.
 template <std::size_t Length>
 bool beginsWith(const FixedText<Length>& buffer, std::string_view word) {

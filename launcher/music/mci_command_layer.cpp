@@ -17,14 +17,14 @@ std::int32_t MciCommandLayer::MciSend(const std::string& command, std::string& r
         return kEmptyCommand;
     }
     const std::int32_t code =
-        device_.sendString(command.c_str(), MciReplyBuffer.data(), sizeOf(MciReplyBuffer));
+        device_.sendString(command.c_str(), clearedForReply(MciReplyBuffer), sizeOf(MciReplyBuffer));
     lastApiResult_ = code;
     if (code == 0) {
-        replyText = textOf(MciReplyBuffer);
+        replyText = replyTextOf(MciReplyBuffer);
         return 0;
     }
     if (device_.errorString(code, MciErrorBuffer.data(), sizeOf(MciErrorBuffer))) {
-        replyText = textOf(MciErrorBuffer);
+        replyText = replyTextOf(MciErrorBuffer);
     } else {
         replyText = kNoErrorText;
     }

@@ -25,7 +25,7 @@ void SoundFilePlayback::StartMp3(const std::string& file) {
 }
 
 bool SoundFilePlayback::IsMp3Playing() {
-    device_.sendString("status MP3Play mode", Mp3ModeBuffer.data(), sizeOf(Mp3ModeBuffer));
+    device_.sendString("status MP3Play mode", clearedForReply(Mp3ModeBuffer), sizeOf(Mp3ModeBuffer));
     return beginsWith(Mp3ModeBuffer, "playing");
 }
 

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -36,6 +38,11 @@ LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE:
         UnloadEveryForm();
         return 0;
+    case WM_ENDSESSION:
+        // The session ends (logoff, shutdown): the process may be ended any time after this
+        // returns, so the forms unload now, their query-unload handlers included.
+        if (wParam != FALSE) UnloadEveryForm();
+        return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -56,6 +63,27 @@ HWND CreateApplicationWindow() {
 bool PumpOne(MSG& message) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return false;
+    // Tab moves the focus between a form's controls (Shift+Tab backwards), as in a dialog.
+    // No other dialog key is taken: Enter and Space stay with the focused control.
+    const HWND form = message.message == WM_KEYDOWN && message.wParam == VK_TAB
+                          ? GetAncestor(message.hwnd, GA_ROOT)
+                          : nullptr;
+    const std::vector<Form*>& forms = LoadedForms();
+    if (form != nullptr &&
+        std::any_of(forms.begin(), forms.end(), [form](const Form* loaded) { return loaded->Window() == form; })) {
+        // A window inside a control (a combo box's text field) stands for that control.
+        HWND current = message.hwnd;
+        while (current != form && GetParent(current) != form &&
+               !(GetWindowLongPtrW(GetParent(current), GWL_EXSTYLE) & WS_EX_CONTROLPARENT))
+            current = GetParent(current);
+        if (current == form) current = nullptr;
+        const bool backwards = GetKeyState(VK_SHIFT) < 0;
+        // Without a control to start from, backwards gives nothing: the last control is the
+        // one before the first.
+        if (current == nullptr && backwards) current = GetNextDlgTabItem(form, nullptr, FALSE);
+        if (const HWND next = GetNextDlgTabItem(form, current, backwards)) SetFocus(next);
+        return true;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
     return true;
@@ -68,7 +96,9 @@ HWND ApplicationWindow() {
     return window;
 }
 
-int RunApplication(void (*startup)()) {
+namespace {
+
+int RunStartupAndLoop(void (*startup)()) {
     ApplicationWindow();
     RunStep(startup);
     startupReturned = true;
@@ -77,6 +107,16 @@ int RunApplication(void (*startup)()) {
     while (PumpOne(message)) {
     }
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
+}
+
+}  // namespace
+
+int RunApplication(void (*startup)()) {
+    // The shell's open verb and the common file dialog want COM on the thread that calls them.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const int exitCode = RunStartupAndLoop(startup);
+    if (SUCCEEDED(com)) CoUninitialize();
+    return exitCode;
 }
 
 bool RunMessagesUntil(const std::function<bool()>& finished) {

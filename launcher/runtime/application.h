@@ -8,11 +8,13 @@
 namespace halvora::runtime {
 
 // The hidden top-level owner of every form (untitled, never shown). Created on first use, on
-// the user-interface thread. Posting WM_CLOSE to it unloads every form, and the loop ends.
+// the user-interface thread. Posting WM_CLOSE to it unloads every form, and the loop ends; so
+// does the end of the Windows session (WM_ENDSESSION with wParam TRUE).
 HWND ApplicationWindow();
 
-// Calls `startup` before any form is loaded, then runs the message loop until no form is
-// loaded any more (or the application window was closed). Returns the process's exit code.
+// Initialises COM for the thread, calls `startup` before any form is loaded, then runs the
+// message loop until no form is loaded any more (or the application window was closed).
+// Returns the process's exit code.
 int RunApplication(void (*startup)());
 
 // Runs the message loop until `finished` holds after a message, or the application quits

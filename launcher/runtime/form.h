@@ -62,7 +62,8 @@ public:
 protected:
     virtual void OnLoad() {}
     // Asked before the form unloads: by Unload(), by a close request to its window (the close
-    // box, the system, WM_CLOSE from anyone) and when the application window closes.
+    // box, the system, WM_CLOSE from anyone), when the application window closes and when the
+    // Windows session ends.
     virtual UnloadDecision OnQueryUnload() { return UnloadDecision::Unload; }
     // Also runs when the window is destroyed from outside (a parent window going away).
     virtual void OnUnload() {}

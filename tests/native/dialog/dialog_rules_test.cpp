@@ -88,3 +88,67 @@ TEST(RepeatFromText, TakesANumberRoundedHalfToEvenAndAnythingElseAsZero) {
 
 }  // namespace
 }  // namespace halvora::dialog
+
+namespace halvora::dialog {
+namespace {
+
+TEST(OriginFromCursor, TakesTheCursorOrTheScreensCornerWhenItCannotBeRead) {
+    EXPECT_EQ(OriginFromCursor(CursorPosition{100, 700}, {}), (AnimationOrigin{100, 700}));
+    EXPECT_EQ(OriginFromCursor(CursorPosition{-5, 0}, {40, 50}), (AnimationOrigin{-5, 0}));
+    // A failed read gives (0, 0) whatever the origin was.
+    EXPECT_EQ(OriginFromCursor(std::nullopt, {100, 700}), (AnimationOrigin{0, 0}));
+}
+
+TEST(OriginFromCursor, ACoordinateBeyondSixteenBitsKeepsItsEarlierValue) {
+    struct Case {
+        CursorPosition cursor;
+        AnimationOrigin earlier, origin;
+    } const cases[] = {
+        {{32767, 10}, {1, 2}, {32767, 10}},
+        {{32768, 10}, {1, 2}, {1, 10}},
+        {{10, 40000}, {1, 2}, {10, 2}},
+        {{-32769, -32768}, {0, 0}, {0, -32768}},
+        {{70000, 70000}, {100, 700}, {100, 700}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OriginFromCursor(c.cursor, c.earlier), c.origin) << c.cursor.x << ", " << c.cursor.y;
+}
+
+TEST(ChooseFileSetting, TakesAnAnsiPathThatFitsTheBufferWithItsNul) {
+    const std::string fits(254, 'a');
+    const FileChoice choice = ChooseFileSetting(fits, [] { return std::optional<std::string>("UNUSED"); });
+    EXPECT_EQ(choice.outcome, FileChoice::Outcome::Take);
+    EXPECT_EQ(choice.path, fits);
+}
+
+TEST(ChooseFileSetting, ALongerAnsiPathIsAFailedChoice) {
+    // 127 double-byte characters fit the wide buffer but take 254 bytes; one more byte is too many.
+    bool shortNameAsked = false;
+    const auto shortName = [&] {
+        shortNameAsked = true;
+        return std::optional<std::string>("C:\\MUSIC~1.MP3");
+    };
+    EXPECT_EQ(ChooseFileSetting(std::string(255, '\x82'), shortName).outcome, FileChoice::Outcome::TooLong);
+    EXPECT_EQ(ChooseFileSetting(std::string(508, '\x82'), shortName).outcome, FileChoice::Outcome::TooLong);
+    EXPECT_FALSE(shortNameAsked);
+}
+
+TEST(ChooseFileSetting, ANameWithoutAnAnsiFormTakesItsShortName) {
+    struct Case {
+        std::optional<std::string> shortName;
+        FileChoice::Outcome outcome;
+        std::string path;
+    } const cases[] = {
+        {"C:\\MUSIC~1.MP3", FileChoice::Outcome::Take, "C:\\MUSIC~1.MP3"},
+        {std::string(255, 'A'), FileChoice::Outcome::TooLong, ""},
+        {std::nullopt, FileChoice::Outcome::NoAnsiForm, ""},
+    };
+    for (const Case& c : cases) {
+        const FileChoice choice = ChooseFileSetting(std::nullopt, [&] { return c.shortName; });
+        EXPECT_EQ(choice.outcome, c.outcome) << c.shortName.value_or("(none)");
+        EXPECT_EQ(choice.path, c.path);
+    }
+}
+
+}  // namespace
+}  // namespace halvora::dialog

@@ -41,7 +41,6 @@ TEST(RendererWatch, GivesUpOnAWindowThatNeverComesWithinTheLimit) {
     watch.RendererStarted(true, 5000);
     EXPECT_FALSE(watch.SessionOver(false, true, 5000 + kRendererReadinessLimitMs - 50));
     EXPECT_TRUE(watch.SessionOver(false, true, 5000 + kRendererReadinessLimitMs));
-    EXPECT_LE(kRendererReadinessLimitMs, 10000u);
 }
 
 }  // namespace

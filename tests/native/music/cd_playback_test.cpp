@@ -198,6 +198,31 @@ TEST_F(CdPlaybackTest, DiscTakenOutEndsPolling) {
     EXPECT_FALSE(cd.playing());
 }
 
+TEST_F(CdPlaybackTest, AFailedModeQueryAfterAStoppedOneDoesNotCountAsStopped) {
+    disc("1", 10, "stopped");
+    EXPECT_EQ(step(), queriesThen({"play cdaudio"}));
+    device.answer("status cdaudio mode", {kNoDevice, ""});
+    EXPECT_EQ(step(), kThreeQueries);
+    EXPECT_TRUE(cd.playing());
+}
+
+TEST_F(CdPlaybackTest, AnyRunTimeErrorInTheStepEndsPolling) {
+    for (const std::string& failing : {std::string("status cdaudio current track"),
+                                       std::string("status cdaudio mode"),
+                                       std::string("play cdaudio")}) {
+        SCOPED_TRACE(failing);
+        ScriptedMediaDevice fresh;
+        std::int32_t result = 0;
+        std::int16_t repeat = 0;
+        MciCommandLayer layer(fresh, result);
+        CdPlayback playback(fresh, layer, result, repeat);
+        fresh.answer("status cdaudio mode", {0, "stopped"});
+        fresh.throwOn(failing);
+        EXPECT_NO_THROW(playback.CdStatusStep());
+        EXPECT_FALSE(playback.playing());
+    }
+}
+
 TEST_F(CdPlaybackTest, AnErrorWordInASuccessfulReplyCountsAsFailure) {
     disc("1", 10, "stopped");
     device.answer("status cdaudio number of tracks", {0, "terror"});

@@ -93,6 +93,7 @@ TEST_F(MciCommandLayerTest, QueryTable) {
     }
 }
 
+// The scripted device fills such a buffer to its end and leaves no NUL: the cut is the layer's.
 TEST_F(MciCommandLayerTest, ErrorTextLongerThanTheBufferIsCutTo255) {
     device.answer("bogus", {300, ""});
     device.errorText(300, std::string(400, 'e'));
@@ -103,6 +104,15 @@ TEST_F(MciCommandLayerTest, ErrorTextLongerThanTheBufferIsCutTo255) {
 TEST_F(MciCommandLayerTest, ReplyLongerThanTheBufferIsCutTo511) {
     device.answer("info cdaudio product", {0, std::string(600, 'r')});
     EXPECT_EQ(mci.MciQuery("info cdaudio product"), std::string(511, 'r'));
+    device.answer("info cdaudio product", {0, std::string(511, 's')});
+    EXPECT_EQ(mci.MciQuery("info cdaudio product"), std::string(511, 's'));
+}
+
+TEST_F(MciCommandLayerTest, ASuccessThatWritesNoReplyGivesTheEmptyTextNotTheLastReply) {
+    device.answer("status cdaudio current track", {0, "3"});
+    EXPECT_EQ(mci.MciQuery("status cdaudio current track"), "3");
+    device.answer("status cdaudio current track", {0, "", false});
+    EXPECT_EQ(mci.MciQuery("status cdaudio current track"), "");
 }
 
 TEST_F(MciCommandLayerTest, ErrorTextOfAnEarlierFailureDoesNotLeakIntoACodeWithoutText) {

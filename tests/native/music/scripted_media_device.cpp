@@ -7,12 +7,15 @@
 namespace halvora::test {
 namespace {
 
-// Like the platform: the text cut to the buffer, NUL-terminated. The rest of the stated
-// size is written too, so a buffer smaller than its stated size shows up under ASan.
+// The least the platform promises: the text up to the stated size, its NUL only where there
+// is room, and anything after it. The whole stated size is written, so a buffer smaller than
+// its stated size shows up under ASan.
 void fill(char* buffer, std::uint32_t size, const std::string& text) {
     if (!buffer || size == 0) return;
-    std::memset(buffer, 0, size);
-    std::memcpy(buffer, text.data(), std::min<std::size_t>(text.size(), size - 1));
+    std::memset(buffer, '#', size);
+    const std::size_t length = std::min<std::size_t>(text.size(), size);
+    std::memcpy(buffer, text.data(), length);
+    if (length < size) buffer[length] = '\0';
 }
 
 }  // namespace
@@ -25,9 +28,11 @@ std::vector<std::string> ScriptedMediaDevice::takeCommands() {
 
 std::int32_t ScriptedMediaDevice::sendString(const char* command, char* reply, std::uint32_t replySize) {
     calls_.push_back({command, reply != nullptr, replySize});
+    if (throwsOn_ == command) throw NotAStandardException{};
     MediaAnswer answer;
     if (auto found = answers_.find(command); found != answers_.end()) answer = found->second;
-    fill(reply, replySize, answer.code == 0 ? answer.reply : std::string());
+    // A failed command may leave the reply buffer as it was.
+    if (answer.code == 0 && answer.writesReply) fill(reply, replySize, answer.reply);
     return answer.code;
 }
 

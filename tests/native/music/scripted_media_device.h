@@ -27,7 +27,12 @@ inline MediaCall noReply(std::string command) { return {std::move(command), fals
 struct MediaAnswer {
     std::int32_t code = 0;
     std::string reply;
+    // A success may also leave the reply buffer as it was.
+    bool writesReply = true;
 };
+
+// Thrown by a scripted command: a run-time error that is no std::exception.
+struct NotAStandardException {};
 
 struct SoundCall {
     std::optional<std::string> name;
@@ -40,6 +45,8 @@ public:
     // Every later command of this text gets this answer; an unscripted command succeeds
     // with an empty reply.
     void answer(const std::string& command, MediaAnswer reply) { answers_[command] = std::move(reply); }
+    // Every later command of this text throws NotAStandardException.
+    void throwOn(std::string command) { throwsOn_ = std::move(command); }
     void errorText(std::int32_t code, std::string text) { errorTexts_[code] = std::move(text); }
     void soundResult(std::int32_t result) { soundResult_ = result; }
     void waveOutDevices(std::uint32_t count) { waveOutDevices_ = count; }
@@ -57,6 +64,7 @@ public:
 
 private:
     std::map<std::string, MediaAnswer> answers_;
+    std::optional<std::string> throwsOn_;
     std::map<std::int32_t, std::string> errorTexts_;
     std::int32_t soundResult_ = 1;
     std::uint32_t waveOutDevices_ = 2;

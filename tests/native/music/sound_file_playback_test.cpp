@@ -114,10 +114,15 @@ TEST_F(SoundFilePlaybackTest, RepeatCheckTable) {
     }
 }
 
+// The scripted device, like the platform may, leaves the buffer alone when a query fails.
 TEST_F(SoundFilePlaybackTest, AFailedQueryAfterPlayingCountsAsEnded) {
     device.answer("status MP3Play mode", {0, "playing"});
     EXPECT_TRUE(sound.IsMp3Playing());
     device.answer("status MP3Play mode", {263, ""});
+    EXPECT_FALSE(sound.IsMp3Playing());
+    device.answer("status MP3Play mode", {0, "playing"});
+    EXPECT_TRUE(sound.IsMp3Playing());
+    device.answer("status MP3Play mode", {0, "", false});
     EXPECT_FALSE(sound.IsMp3Playing());
 }
 

@@ -13,6 +13,17 @@ void cancelOpenFile(HWND openFile) {
     ASSERT_TRUE(waitForNoWindow(nullptr, kOpenFileTitle, 5s));
 }
 
+// The sound file's mark alone is selected, the repeat box is disabled and the file button
+// works: pressing it opens the Open File dialog.
+void expectSoundFileChosen(DialogSession& session) {
+    EXPECT_EQ(session.selectedMark(), 2);
+    EXPECT_EQ(session.selectedMarkCount(), 1);
+    EXPECT_FALSE(session.enabled(kIdRepeatBox));
+    const HWND openFile = session.chooseFileDialog(10s);
+    ASSERT_NE(openFile, nullptr);
+    cancelOpenFile(openFile);
+}
+
 TEST(SettingsDialogChoice, PressingAnOptionMovesTheOneMarkAndEnablesItsControl) {
     DialogSession session;
     session.open();
@@ -25,18 +36,24 @@ TEST(SettingsDialogChoice, PressingAnOptionMovesTheOneMarkAndEnablesItsControl) 
     EXPECT_EQ(session.chooseFileDialog(1500ms), nullptr);
 
     session.click(kIdOptionMark + 2);  // the sound file's mark
-    EXPECT_EQ(session.selectedMark(), 2);
-    EXPECT_EQ(session.selectedMarkCount(), 1);
-    EXPECT_FALSE(session.enabled(kIdRepeatBox));
-    const HWND openFile = session.chooseFileDialog(10s);
-    ASSERT_NE(openFile, nullptr);
-    cancelOpenFile(openFile);
+    ASSERT_NO_FATAL_FAILURE(expectSoundFileChosen(session));
 
     session.click(kIdOptionMark + 0);  // no music
     EXPECT_EQ(session.selectedMark(), 0);
     EXPECT_EQ(session.selectedMarkCount(), 1);
     EXPECT_FALSE(session.enabled(kIdRepeatBox));
     EXPECT_EQ(session.chooseFileDialog(1500ms), nullptr);
+}
+
+TEST(SettingsDialogChoice, ARightPressOnAnOptionsLabelChoosesItToo) {
+    DialogSession session;
+    session.open();
+    EXPECT_EQ(session.selectedMark(), 0);
+    const POINT label = session.centreOf(kIdOptionLabel + 2);  // "MP3、WAV"
+    clickAt(label.x, label.y, MouseButton::Right);
+    session.process().waitForIdle(2s);
+    Sleep(150);
+    expectSoundFileChosen(session);
 }
 
 TEST(SettingsDialogChoice, NoMusicAfterTheSoundFileKeepsTheFileShownAndWritten) {

@@ -54,6 +54,20 @@ TEST(SettingsDialogMakerPage, OpensTheBuiltInAddressAndStaysOpen) {
     HttpsHandler user(HKEY_CURRENT_USER, command);
     HttpsHandler machine(HKEY_LOCAL_MACHINE, command);
     session.open();
+    // Wine: cursor handles are the process's own, so the pointer is compared with the one the
+    // dialog shows over the button before the click, its arrow.
+    const POINT button = session.centreOf(kIdOtherWorks);
+    const auto pointerOverButton = [&](int dx) {
+        moveCursorTo(button.x + dx, button.y + 2);
+        session.process().waitForIdle(2s);
+        Sleep(150);
+        CURSORINFO shown{};
+        shown.cbSize = sizeof(shown);
+        EXPECT_TRUE(GetCursorInfo(&shown));
+        return shown.hCursor;
+    };
+    const HCURSOR arrow = pointerOverButton(-3);
+    ASSERT_NE(arrow, nullptr);
     session.click(kIdOtherWorks);
     ASSERT_TRUE(waitUntil([&] { return !session.sandbox().readFile("opened.txt").empty(); }, 15s));
     EXPECT_NE(session.sandbox().readFile("opened.txt").find(HALVORA_MAKER_PAGE_ADDRESS), std::string::npos)
@@ -61,6 +75,7 @@ TEST(SettingsDialogMakerPage, OpensTheBuiltInAddressAndStaysOpen) {
     EXPECT_TRUE(IsWindowVisible(session.form()));
     EXPECT_TRUE(session.process().running());
     // The hourglass is gone again once the shell has been asked.
+    EXPECT_EQ(pointerOverButton(3), arrow);
     session.click(kIdCancel);
     EXPECT_TRUE(session.ended());
 }

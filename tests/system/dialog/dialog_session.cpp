@@ -67,11 +67,13 @@ void DialogSession::open() {
     Sleep(100);
 }
 
-HWND DialogSession::control(int id) const {
+HWND childWithId(HWND parent, int id) {
     ChildSearch search{id, nullptr};
-    EnumChildWindows(form_, matchId, reinterpret_cast<LPARAM>(&search));
+    EnumChildWindows(parent, matchId, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+HWND DialogSession::control(int id) const { return childWithId(form_, id); }
 
 RECT DialogSession::screenRect(int id) const { return windowRect(control(id)); }
 

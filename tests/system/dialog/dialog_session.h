@@ -54,6 +54,9 @@ private:
 inline constexpr wchar_t kDialogTitle[] = L"<Halvora>";
 inline constexpr wchar_t kOpenFileTitle[] = L"ﾌｧｲﾙを開く";
 
+// The descendant of `parent` with the child-window id `id`, or nothing.
+HWND childWithId(HWND parent, int id);
+
 // Text asked with WM_GETTEXT, which the system carries across processes.
 std::wstring remoteText(HWND window);
 

@@ -1,12 +1,15 @@
 // What the dialog shows when it opens: its window, its controls and the stored settings.
 #include <gtest/gtest.h>
 
+#include "band_shading.h"
 #include "dialog_session.h"
 
 namespace halvora::test {
 namespace {
 
 using namespace halvora::dialog;
+
+Rgb rgbOf(const BandColour& colour) { return {colour.red, colour.green, colour.blue}; }
 
 TEST(SettingsDialogShows, ItsFixedSingleWindowCentredAcrossAThirdDown) {
     DialogSession session;
@@ -53,7 +56,7 @@ TEST(SettingsDialogShows, EveryControlAtItsPlaceWithItsCaption) {
         {kIdRepeatCaption, 136, 56, L"曲目をﾘﾋﾟｰﾄ"}, {kIdOptionMark + 1, 20, 56, nullptr},
         {kIdOptionMark + 0, 20, 76, nullptr}, {kIdOptionMark + 2, 20, 96, nullptr},
         {kIdRepeatBox, 92, 52, nullptr},    {kIdFileName, 68, 116, nullptr},
-        {kIdChooseFile, 36, 116, nullptr},
+        {kIdChooseFile, 36, 116, L"..."},
     };
     const HWND box = session.control(kIdPictureBox);
     ASSERT_NE(box, nullptr);
@@ -79,7 +82,9 @@ TEST(SettingsDialogShows, EveryControlAtItsPlaceWithItsCaption) {
     EXPECT_EQ(boxOuter.bottom - boxOuter.top, 169);
     struct Button {
         int id, left, width;
-    } const buttons[] = {{kIdOtherWorks, 192, 125}, {kIdConfirm, 320, 73}, {kIdCancel, 396, 69}};
+        const wchar_t* caption;
+    } const buttons[] = {
+        {kIdOtherWorks, 192, 125, L"その他の作品"}, {kIdConfirm, 320, 73, L"設定"}, {kIdCancel, 396, 69, L"ｷｬﾝｾﾙ"}};
     for (const Button& button : buttons) {
         const HWND control = session.control(button.id);
         ASSERT_NE(control, nullptr) << button.id;
@@ -89,7 +94,39 @@ TEST(SettingsDialogShows, EveryControlAtItsPlaceWithItsCaption) {
         EXPECT_EQ(at.top - formOrigin.y, 200) << button.id;
         EXPECT_EQ(at.right - at.left, button.width) << button.id;
         EXPECT_EQ(at.bottom - at.top, 25) << button.id;
+        EXPECT_EQ(remoteText(control), button.caption) << button.id;
     }
+}
+
+TEST(SettingsDialogShows, TheFileNameInASingleBorderedBoxOfItsDesignedSize) {
+    DialogSession session;
+    session.open();
+    const HWND label = session.control(kIdFileName);
+    ASSERT_NE(label, nullptr);
+    const RECT at = windowRect(label);
+    EXPECT_EQ(at.right - at.left, 357);  // 5355 twips
+    EXPECT_EQ(at.bottom - at.top, 33);   // 495 twips
+    // The border is drawn in the label itself, one sunken frame and no window frame around it.
+    EXPECT_EQ(windowStyle(label) & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME), 0);
+    EXPECT_EQ(windowExStyle(label) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE), 0);
+    const ScreenShot shot = ScreenShot::ofWindow(label);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const Rgb shadowRgb{GetRValue(shadow), GetGValue(shadow), GetBValue(shadow)};
+    const Rgb highlightRgb{GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)};
+    const int w = shot.width(), h = shot.height();
+    for (int x = 0; x < w - 1; ++x) EXPECT_EQ(shot.at(x, 0), shadowRgb) << "top " << x;
+    for (int y = 0; y < h - 1; ++y) EXPECT_EQ(shot.at(0, y), shadowRgb) << "left " << y;
+    for (int x = 1; x < w; ++x) EXPECT_EQ(shot.at(x, h - 1), highlightRgb) << "bottom " << x;
+    for (int y = 1; y < h; ++y) EXPECT_EQ(shot.at(w - 1, y), highlightRgb) << "right " << y;
+    // Inside the frame the empty label shows the picture box's bands, not a second frame.
+    const HWND box = session.control(kIdPictureBox);
+    POINT boxOrigin{0, 0};
+    ClientToScreen(box, &boxOrigin);
+    RECT inner{};
+    GetClientRect(box, &inner);
+    const int row = at.top + 4 - boxOrigin.y;
+    EXPECT_EQ(shot.at(4, 4), rgbOf(PictureBandColour(*BandLevel(row, inner.bottom))));
 }
 
 TEST(SettingsDialogShows, TheMusicCdChoiceWithItsRepeatTrack) {

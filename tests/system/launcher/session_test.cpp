@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "launcher_session.h"
@@ -79,12 +80,18 @@ TEST(LauncherSession, ARendererThatIsNoProgramEndsTheSessionWithoutAMessage) {
     EXPECT_EQ(launcher.waitForExit(1s).value_or(99), 0u);
 }
 
-TEST(LauncherSession, ARendererWindowThatComesLateStillKeepsTheSession) {
-    Sandbox sandbox;
+// An "S" session whose renderer is the stand-in, showing its window after `windowDelayMs`
+// ("-1": never).
+Process StartStandInSession(Sandbox& sandbox, const std::string& windowDelayMs) {
     sandbox.copyLauncher();
     sandbox.copyIn(RendererStandIn(), "Halvora.dll");
-    sandbox.writeFile("stand_in.txt", "3000");
-    const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
+    sandbox.writeFile("stand_in.txt", windowDelayMs);
+    return Process::start(sandbox.file("Halvora.scr"), L"/s");
+}
+
+TEST(LauncherSession, ARendererWindowThatComesLateStillKeepsTheSession) {
+    Sandbox sandbox;
+    const Process launcher = StartStandInSession(sandbox, "3000");
     const HWND window = waitForWindow(nullptr, kRendererWindowTitle, 15s);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(launcher.running());
@@ -94,13 +101,51 @@ TEST(LauncherSession, ARendererWindowThatComesLateStillKeepsTheSession) {
     ASSERT_TRUE(LauncherEndAfterRendererWindow(launcher, 10s).has_value());
 }
 
+// As the system does at logoff: every top-level window of the process is asked, then told.
+void EndTheWindowsSessionFor(DWORD processId) {
+    struct Search {
+        DWORD processId;
+        std::vector<HWND> windows;
+    } search{processId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            auto* into = reinterpret_cast<Search*>(found);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == into->processId) into->windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    DWORD_PTR answer = 0;
+    for (HWND window : search.windows)
+        SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 2000, &answer);
+    for (HWND window : search.windows)
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 2000, &answer);
+}
+
+TEST(LauncherSession, TheEndOfTheWindowsSessionEndsTheSessionWhileTheRendererStillRuns) {
+    Sandbox sandbox;
+    const Process launcher = StartStandInSession(sandbox, "0");
+    const HWND renderer = waitForWindow(nullptr, kRendererWindowTitle, 15s);
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(launcher.waitForIdle(5s));
+    EXPECT_TRUE(launcher.running());
+
+    EndTheWindowsSessionFor(launcher.id());
+    EXPECT_EQ(launcher.waitForExit(5s).value_or(99), 0u) << "the host's query-unload ends the launcher";
+    EXPECT_TRUE(IsWindow(renderer)) << "the session ended by the system, not by the watch";
+    EXPECT_EQ(findTopWindow(nullptr, kHostTitle), nullptr);
+    PostMessageW(renderer, WM_CLOSE, 0, 0);
+    sandbox.killProcessesInside();
+}
+
 TEST(LauncherSession, ARendererThatNeverShowsAWindowEndsTheSessionInBoundedTime) {
     Sandbox sandbox;
-    sandbox.copyLauncher();
-    sandbox.copyIn(RendererStandIn(), "Halvora.dll");
-    sandbox.writeFile("stand_in.txt", "-1");
     const auto started = std::chrono::steady_clock::now();
-    const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
+    const Process launcher = StartStandInSession(sandbox, "-1");
+    // The host gives the started renderer its time to show a window before it gives up.
+    Sleep(2000);
+    EXPECT_TRUE(launcher.running());
     ASSERT_TRUE(launcher.waitForExit(20s).has_value());
     const auto took = std::chrono::steady_clock::now() - started;
     std::cout << "session without a renderer window ended after "

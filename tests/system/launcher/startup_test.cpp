@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher_session.h"
+#include "preview_box.h"
 
 namespace halvora::test {
 namespace {
@@ -45,29 +46,35 @@ TEST(LauncherStartup, WithoutTheRendererEveryRequestButThePreviewShowsTheMessage
     }
 }
 
-TEST(LauncherStartup, APreviewRequestNeedsNoRenderer) {
-    Sandbox sandbox;
-    sandbox.copyLauncher();
-    const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/p 0");
-    // Whatever the preview does with a handle that names no window, it shows no message.
-    waitUntil([&] { return !launcher.running(); }, 2s);
-    EXPECT_EQ(FindMessageBox(launcher.id()), nullptr);
-}
-
 TEST(LauncherStartup, WhileASessionRunsASecondLauncherEndsAtOnceWhateverItsRequest) {
+    // Made before the session starts: a window made later would take the activation from the saver.
+    PreviewBox box(400, 300, 152, 112);
     Sandbox sandbox;
     sandbox.copyPrograms();
+    // Without the guard, these requests would show the missing-renderer message from here.
+    Sandbox launcherAlone;
+    launcherAlone.copyLauncher();
     const Process session = Process::start(sandbox.file("Halvora.scr"), L"/s");
     ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr);
     ASSERT_NE(findTopWindow(nullptr, kHostTitle), nullptr);
 
-    for (const wchar_t* arguments : {L"/s", L"", L"/p 1234", L"/c", L"/a", L"/x"}) {
-        const std::string shown(arguments, arguments + wcslen(arguments));
-        const Process second = Process::start(sandbox.file("Halvora.scr"), arguments);
-        const std::optional<DWORD> code = second.waitForExit(5s);
+    struct SecondStart {
+        const Sandbox& from;
+        std::wstring arguments;
+    };
+    const SecondStart starts[] = {{sandbox, L"/s"},           {sandbox, L""},
+                                  {sandbox, L"/c"},           {launcherAlone, box.previewArgument()},
+                                  {launcherAlone, L"/a"},     {launcherAlone, L"/x"}};
+    for (const SecondStart& start : starts) {
+        const std::string shown(start.arguments.begin(), start.arguments.end());
+        const Process second = Process::start(start.from.file("Halvora.scr"), start.arguments);
+        // The box belongs to this thread: its messages go on while the second launcher runs.
+        pumpUntil([&] { return !second.running(); }, 5s);
+        const std::optional<DWORD> code = second.waitForExit(0ms);
         ASSERT_TRUE(code.has_value()) << shown;
         EXPECT_EQ(*code, 0u) << shown;
         EXPECT_EQ(FindMessageBox(second.id()), nullptr) << shown;
+        EXPECT_FALSE(box.hasChildren()) << shown;
     }
     EXPECT_TRUE(session.running());
     int renderers = 0;
