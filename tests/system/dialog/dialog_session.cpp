@@ -2,6 +2,7 @@
 
 
 #include <stdexcept>
+#include <utility>
 
 namespace halvora::test {
 namespace {
@@ -87,11 +88,23 @@ void DialogSession::click(int id) {
     // up (the push button raises Click only for a press that followed a hover).
     const POINT centre = centreOf(id);
     const HWND target = control(id);
-    const ScreenShot before = ScreenShot::ofWindow(target);
+    const bool isCommand = windowClass(target) == L"Tavrin.Command";
+    // The look of the button before the pointer comes, once any repaint still under way (after
+    // a closed Open File dialog, say) has settled.
+    ScreenShot before = ScreenShot::ofWindow(target);
+    if (isCommand) {
+        waitUntil([&] {
+            Sleep(60);
+            ScreenShot now = ScreenShot::ofWindow(target);
+            const bool settled = now.countDifferent(before) == 0;
+            before = std::move(now);
+            return settled;
+        }, 3s, 0ms);
+    }
     moveCursorTo(centre.x, centre.y);
     process_->waitForIdle(2s);
     Sleep(150);
-    if (windowClass(target) == L"Tavrin.Command") {
+    if (isCommand) {
         // The hover shows as the highlight skin; on a loaded machine the button's 100 ms hover
         // timer can be late, so wait until the button has seen the pointer.
         waitUntil([&] { return ScreenShot::ofWindow(target).countDifferent(before) > 0; }, 3s, 20ms);
