@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "device_pixel_format.h"
+#include "probe_window.h"
 #include "scene/pixel_format.h"
 
 namespace {
@@ -17,32 +18,8 @@ int scoreOf(HDC device, int index) {
         {descriptor.dwFlags, descriptor.iPixelType, descriptor.cColorBits, descriptor.cDepthBits});
 }
 
-class ProbeWindow {
-public:
-    ProbeWindow() {
-        WNDCLASSA windowClass{};
-        windowClass.style = CS_OWNDC;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "HalvoraPixelFormatProbe";
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, windowClass.lpszClassName, "probe", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
-        device_ = GetDC(window_);
-    }
-    ~ProbeWindow() {
-        ReleaseDC(window_, device_);
-        DestroyWindow(window_);
-    }
-    HDC device() const { return device_; }
-
-private:
-    HWND window_ = nullptr;
-    HDC device_ = nullptr;
-};
-
 TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
-    ProbeWindow probe;
+    ProbeWindow probe("HalvoraPixelFormatProbe");
     ASSERT_NE(probe.device(), nullptr);
     const int formatCount = DescribePixelFormat(probe.device(), 1, 0, nullptr);
     ASSERT_GT(formatCount, 1);
@@ -79,7 +56,7 @@ TEST(PixelFormatChoice, FallbackAsksForA24BitColour24BitDepthDoubleBufferedWindo
     // Every other field, main plane included, is 0.
     EXPECT_EQ(std::memcmp(&fallback, &expected, sizeof expected), 0);
     // Wine's window devices offer a match for it.
-    ProbeWindow probe;
+    ProbeWindow probe("HalvoraPixelFormatProbe");
     EXPECT_GT(ChoosePixelFormat(probe.device(), &fallback), 0);
 }
 

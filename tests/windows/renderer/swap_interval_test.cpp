@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "device_pixel_format.h"
+#include "probe_window.h"
 #include "swap_interval.h"
 
 namespace {
@@ -18,33 +19,22 @@ Function wglFunction(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void*>(wglGetProcAddress(name)));
 }
 
+// The probe window with a rendering context on its chosen pixel format.
 class GlWindow {
 public:
-    GlWindow() {
-        WNDCLASSA windowClass{};
-        windowClass.style = CS_OWNDC;
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "HalvoraSwapIntervalProbe";
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, windowClass.lpszClassName, "probe", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
-        device_ = GetDC(window_);
-        choosePixelFormat(device_);
-        context_ = wglCreateContext(device_);
+    GlWindow() : probe_("HalvoraSwapIntervalProbe") {
+        choosePixelFormat(probe_.device());
+        context_ = wglCreateContext(probe_.device());
     }
     ~GlWindow() {
         wglMakeCurrent(nullptr, nullptr);
         if (context_) wglDeleteContext(context_);
-        ReleaseDC(window_, device_);
-        DestroyWindow(window_);
     }
-    HDC device() const { return device_; }
+    HDC device() const { return probe_.device(); }
     HGLRC context() const { return context_; }
 
 private:
-    HWND window_ = nullptr;
-    HDC device_ = nullptr;
+    ProbeWindow probe_;
     HGLRC context_ = nullptr;
 };
 
