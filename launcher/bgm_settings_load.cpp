@@ -19,19 +19,18 @@ void ApplyStoredNumber(std::string_view text, std::int16_t& setting) {
 }
 
 void LoadBgmSettingsFrom(const ReadSettingValue& read, const ProbeFile& fileExists) {
-    runtime::RunStepsIgnoringErrors(
-        [&] { ApplyStoredNumber(read(kKeyBgmKind), BgmKind); },
-        [&] { ApplyStoredNumber(read(kKeyBgmRepeat), BgmRepeat); },
-        [&] {
-            const std::string file = read(kKeyBgmFile);
-            BgmFile = file;
-            // A double quote can name no file on Windows, and the path goes into a quoted
-            // media command, where it would end the quotes: such a path counts as missing.
-            if (file.empty() || file.find('"') != std::string::npos || !fileExists(file)) {
-                BgmFile.clear();
-                if (BgmKind == 2) BgmKind = 0;
-            }
-        });
+    runtime::RunStepsIgnoringErrors([&] { ApplyStoredNumber(read(kKeyBgmKind), BgmKind); },
+                                    [&] { ApplyStoredNumber(read(kKeyBgmRepeat), BgmRepeat); },
+                                    [&] {
+                                        const std::string file = read(kKeyBgmFile);
+                                        BgmFile = file;
+                                        // A double quote can name no file on Windows, and the path goes into a quoted
+                                        // media command, where it would end the quotes: such a path counts as missing.
+                                        if (file.empty() || file.find('"') != std::string::npos || !fileExists(file)) {
+                                            BgmFile.clear();
+                                            if (BgmKind == 2) BgmKind = 0;
+                                        }
+                                    });
 }
 
 }  // namespace halvora

@@ -20,9 +20,7 @@ namespace {
 
 class LauncherPlatform final : public StartupPlatform {
 public:
-    bool TopWindowExists(const std::wstring& title) override {
-        return FindWindowW(nullptr, title.c_str()) != nullptr;
-    }
+    bool TopWindowExists(const std::wstring& title) override { return FindWindowW(nullptr, title.c_str()) != nullptr; }
     void EndProgram() override { runtime::EndProgram(); }
     void ShowPreview(std::int32_t previewParent) override {
         ShowPreviewForm(reinterpret_cast<HWND>(static_cast<LONG_PTR>(previewParent)));

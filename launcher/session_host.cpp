@@ -20,31 +20,30 @@ MusicFileType SessionHost::fileType() const {
 }
 
 void SessionHost::Load() {
-    RunStepsIgnoringErrors(
-        [&] { rendererPath_ = platform_.ProgramFolder() + kRendererFileName; },
-        [&] {
-            const bool started = platform_.StartRenderer(rendererPath_);
-            watch_.RendererStarted(started, platform_.NowMs());
-        },
-        [&] {
-            if (BgmKind != 1) return;
-            RunStep([&] { music_.OpenCd(); });
-            timers_.timer2.SetEnabled(true);
-        },
-        [&] {
-            if (BgmKind != 2) return;
-            switch (fileType()) {
-            case MusicFileType::Wav:
-                RunStep([&] { music_.PlayWav(BgmFile); });
-                break;
-            case MusicFileType::Mp3:
-                RunStep([&] { music_.StartMp3(BgmFile); });
-                timers_.timer1.SetEnabled(true);
-                break;
-            case MusicFileType::Other:
-                break;
-            }
-        });
+    RunStepsIgnoringErrors([&] { rendererPath_ = platform_.ProgramFolder() + kRendererFileName; },
+                           [&] {
+                               const bool started = platform_.StartRenderer(rendererPath_);
+                               watch_.RendererStarted(started, platform_.NowMs());
+                           },
+                           [&] {
+                               if (BgmKind != 1) return;
+                               RunStep([&] { music_.OpenCd(); });
+                               timers_.timer2.SetEnabled(true);
+                           },
+                           [&] {
+                               if (BgmKind != 2) return;
+                               switch (fileType()) {
+                                   case MusicFileType::Wav:
+                                       RunStep([&] { music_.PlayWav(BgmFile); });
+                                       break;
+                                   case MusicFileType::Mp3:
+                                       RunStep([&] { music_.StartMp3(BgmFile); });
+                                       timers_.timer1.SetEnabled(true);
+                                       break;
+                                   case MusicFileType::Other:
+                                       break;
+                               }
+                           });
 }
 
 void SessionHost::Timer3Tick() {

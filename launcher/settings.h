@@ -18,8 +18,8 @@ extern std::int32_t LastApiResult;
 
 // The settings file's section and key names, as code page 932 bytes on every system.
 inline constexpr char kIniSection[] = "Section";
-inline constexpr char kKeyBgmKind[] = "BGM\x8B\xE6\x95\xAA";         // BGM区分
-inline constexpr char kKeyBgmRepeat[] = "BGM\xD8\xCB\xDF\xB0\xC4";   // BGMﾘﾋﾟｰﾄ
-inline constexpr char kKeyBgmFile[] = "BGM\xCC\xA7\xB2\xD9";         // BGMﾌｧｲﾙ
+inline constexpr char kKeyBgmKind[] = "BGM\x8B\xE6\x95\xAA";        // BGM区分
+inline constexpr char kKeyBgmRepeat[] = "BGM\xD8\xCB\xDF\xB0\xC4";  // BGMﾘﾋﾟｰﾄ
+inline constexpr char kKeyBgmFile[] = "BGM\xCC\xA7\xB2\xD9";        // BGMﾌｧｲﾙ
 
 }  // namespace halvora

@@ -17,7 +17,8 @@ constexpr std::size_t kNameCharacterLimit = 128;
 // The first `count` characters of an ANSI text; a double-byte character counts as one.
 std::string FirstCharacters(const std::string& text, std::size_t count) {
     const char* position = text.c_str();
-    for (std::size_t i = 0; i < count && *position != '\0'; ++i) position = CharNextA(position);
+    for (std::size_t i = 0; i < count && *position != '\0'; ++i)
+        position = CharNextA(position);
     return text.substr(0, static_cast<std::size_t>(position - text.c_str()));
 }
 
@@ -34,8 +35,8 @@ template <typename Text, typename Open>
 bool OpensForReading(Text path, bool endsInBackslash, Open open) {
     if (endsInBackslash) path.pop_back();
     if (path.empty()) return false;
-    const HANDLE file = open(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = open(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);
     return true;
@@ -47,16 +48,15 @@ std::string IniPath() { return runtime::ProgramFolderAnsi() + "\\Halvora.ini"; }
 
 std::string ReadIni(const std::string& section, const std::string& key, const std::string& path) {
     std::array<char, 256> buffer{};
-    GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(),
-                             static_cast<DWORD>(buffer.size()), path.c_str());
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), static_cast<DWORD>(buffer.size()),
+                             path.c_str());
     return std::string(buffer.data());
 }
 
-void WriteIni(const std::string& section, const std::string& key, const std::string& value,
-              const std::string& path) {
-    LastApiResult = WritePrivateProfileStringA(FirstCharacters(section, kNameCharacterLimit).c_str(),
-                                               FirstCharacters(key, kNameCharacterLimit).c_str(),
-                                               value.c_str(), path.c_str());
+void WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path) {
+    LastApiResult =
+        WritePrivateProfileStringA(FirstCharacters(section, kNameCharacterLimit).c_str(),
+                                   FirstCharacters(key, kNameCharacterLimit).c_str(), value.c_str(), path.c_str());
 }
 
 void LoadBgmSettings() { LoadBgmSettingsFromFile(IniPath()); }

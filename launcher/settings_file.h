@@ -12,8 +12,7 @@ std::string IniPath();
 std::string ReadIni(const std::string& section, const std::string& key, const std::string& path);
 // Section and key are cut to their first 128 characters; the outcome (non-zero for success)
 // goes to LastApiResult.
-void WriteIni(const std::string& section, const std::string& key, const std::string& value,
-              const std::string& path);
+void WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path);
 
 // Sets BgmKind, BgmRepeat and BgmFile from the settings file.
 void LoadBgmSettings();

@@ -30,8 +30,7 @@ public:
     virtual void LoadSessionHost() = 0;
 };
 
-inline constexpr wchar_t kRendererMissingMessage[] =
-    L"Halvora.dll が Halvora.scr と同じﾌｫﾙﾀﾞに見つかりません！";
+inline constexpr wchar_t kRendererMissingMessage[] = L"Halvora.dll が Halvora.scr と同じﾌｫﾙﾀﾞに見つかりません！";
 
 void RunMain(const std::wstring& argumentText, StartupPlatform& platform);
 

@@ -6,26 +6,22 @@
 
 namespace {
 
-halvora::PixelFormatSummary summaryOf(const PIXELFORMATDESCRIPTOR& descriptor)
-{
-    return {static_cast<uint32_t>(descriptor.dwFlags), descriptor.iPixelType,
-            descriptor.cColorBits, descriptor.cDepthBits};
+halvora::PixelFormatSummary summaryOf(const PIXELFORMATDESCRIPTOR& descriptor) {
+    return {static_cast<uint32_t>(descriptor.dwFlags), descriptor.iPixelType, descriptor.cColorBits,
+            descriptor.cDepthBits};
 }
 
-std::vector<halvora::PixelFormatSummary> describeDeviceFormats(HDC deviceContext)
-{
+std::vector<halvora::PixelFormatSummary> describeDeviceFormats(HDC deviceContext) {
     std::vector<halvora::PixelFormatSummary> formats;
     PIXELFORMATDESCRIPTOR descriptor{};
-    for (int index = 1;
-         DescribePixelFormat(deviceContext, index, sizeof descriptor, &descriptor) != 0; ++index)
+    for (int index = 1; DescribePixelFormat(deviceContext, index, sizeof descriptor, &descriptor) != 0; ++index)
         formats.push_back(summaryOf(descriptor));
     return formats;
 }
 
-} // namespace
+}  // namespace
 
-PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor()
-{
+PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor() {
     const halvora::PixelFormatSummary& fallback = halvora::kFallbackPixelFormat;
     PIXELFORMATDESCRIPTOR descriptor{};
     descriptor.nSize = sizeof descriptor;
@@ -38,8 +34,7 @@ PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor()
     return descriptor;
 }
 
-void choosePixelFormat(HDC deviceContext)
-{
+void choosePixelFormat(HDC deviceContext) {
     const int best = halvora::chooseBestPixelFormat(describeDeviceFormats(deviceContext));
     PIXELFORMATDESCRIPTOR descriptor{};
     if (best != 0) {

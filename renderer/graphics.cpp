@@ -15,36 +15,27 @@ HGLRC renderContext = nullptr;
 using SwapLayerBuffersFn = BOOL(WINAPI*)(HDC, UINT);
 
 // Looked up at run time: an OpenGL library without the layer call swaps with SwapBuffers.
-SwapLayerBuffersFn swapLayerBuffers()
-{
+SwapLayerBuffersFn swapLayerBuffers() {
     HMODULE openGl = GetModuleHandleA("opengl32.dll");
-    if (openGl == nullptr)
-        return nullptr;
-    return reinterpret_cast<SwapLayerBuffersFn>(
-        reinterpret_cast<void*>(GetProcAddress(openGl, "wglSwapLayerBuffers")));
+    if (openGl == nullptr) return nullptr;
+    return reinterpret_cast<SwapLayerBuffersFn>(reinterpret_cast<void*>(GetProcAddress(openGl, "wglSwapLayerBuffers")));
 }
 
-halvora::PresentHook presentOn(HDC device)
-{
+halvora::PresentHook presentOn(HDC device) {
     if (SwapLayerBuffersFn swapLayers = swapLayerBuffers())
         return [device, swapLayers] { swapLayers(device, WGL_SWAP_MAIN_PLANE); };
     return [device] { SwapBuffers(device); };
 }
 
-uint32_t calendarSeconds()
-{
-    return static_cast<uint32_t>(std::time(nullptr));
-}
+uint32_t calendarSeconds() { return static_cast<uint32_t>(std::time(nullptr)); }
 
-} // namespace
+}  // namespace
 
-void applyWindowSceneSettings(HWND window)
-{
+void applyWindowSceneSettings(HWND window) {
     halvora::applySceneSettings([window](const char* title) { SetWindowTextA(window, title); });
 }
 
-void initGraphics(HWND window)
-{
+void initGraphics(HWND window) {
     halvora::seedSceneRandom(calendarSeconds());
     deviceContext = GetDC(window);
     choosePixelFormat(deviceContext);
@@ -57,8 +48,7 @@ void initGraphics(HWND window)
     halvora::setUpSceneGraphics(client.left, client.top, client.right, client.bottom);
 }
 
-void shutdownGraphics(HWND window)
-{
+void shutdownGraphics(HWND window) {
     halvora::tearDownScene();
     ReleaseDC(window, deviceContext);
     wglMakeCurrent(nullptr, nullptr);
@@ -67,7 +57,4 @@ void shutdownGraphics(HWND window)
     renderContext = nullptr;
 }
 
-void drawGraphicsFrame()
-{
-    halvora::drawFrame();
-}
+void drawGraphicsFrame() { halvora::drawFrame(); }

@@ -4,8 +4,7 @@
 #include <windows.h>
 
 // The command line is never read: the renderer has a single mode.
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
-{
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     shell().instanceHandle = instance;
     return runSaverWindow();
 }

@@ -6,16 +6,14 @@ bool dialogActive = false;
 
 using VerifyScreenSavePwdFn = BOOL(WINAPI*)(HWND);
 
-bool runsOnWindows9x()
-{
+bool runsOnWindows9x() {
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
     GetVersionExA(&version);
     return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
 }
 
-BOOL askComponent(VerifyScreenSavePwdFn verify, HWND window)
-{
+BOOL askComponent(VerifyScreenSavePwdFn verify, HWND window) {
     BOOL previouslyRunning = FALSE;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, TRUE, &previouslyRunning, 0);
     dialogActive = true;
@@ -25,21 +23,15 @@ BOOL askComponent(VerifyScreenSavePwdFn verify, HWND window)
     return allowed;
 }
 
-} // namespace
+}  // namespace
 
-bool passwordDialogActive()
-{
-    return dialogActive;
-}
+bool passwordDialogActive() { return dialogActive; }
 
-BOOL verifyPassword(HWND window)
-{
-    if (!runsOnWindows9x())
-        return TRUE;
+BOOL verifyPassword(HWND window) {
+    if (!runsOnWindows9x()) return TRUE;
 
     HMODULE library = LoadLibraryA("PASSWORD.CPL");
-    if (library == nullptr)
-        return TRUE;
+    if (library == nullptr) return TRUE;
 
     auto verify = reinterpret_cast<VerifyScreenSavePwdFn>(
         reinterpret_cast<void*>(GetProcAddress(library, "VerifyScreenSavePwd")));

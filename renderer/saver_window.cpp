@@ -11,8 +11,7 @@ namespace {
 constexpr const char* saverClassName = "WindowsScreenSaverClass";
 constexpr const char* initialTitle = "Screensaver";
 
-WNDCLASSA saverClass()
-{
+WNDCLASSA saverClass() {
     WNDCLASSA windowClass{};
     windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = saverWindowProc;
@@ -25,59 +24,48 @@ WNDCLASSA saverClass()
 }
 
 // Another screen saver's window still carrying the class's initial title: hand over to it.
-bool deferredToOtherSaver()
-{
+bool deferredToOtherSaver() {
     HWND other = FindWindowA(saverClassName, initialTitle);
-    if (other == nullptr || !IsWindow(other))
-        return false;
+    if (other == nullptr || !IsWindow(other)) return false;
     SetForegroundWindow(other);
     return true;
 }
 
-HWND createSaverWindow(int width, int height)
-{
+HWND createSaverWindow(int width, int height) {
     return CreateWindowExA(WS_EX_TOPMOST, saverClassName, initialTitle,
-                           WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, width,
-                           height, nullptr, nullptr, shell().instanceHandle, nullptr);
+                           WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
+                           nullptr, shell().instanceHandle, nullptr);
 }
 
-void runIdlePass()
-{
-    if (shell().animationRunning && !passwordDialogActive())
-        drawGraphicsFrame();
+void runIdlePass() {
+    if (shell().animationRunning && !passwordDialogActive()) drawGraphicsFrame();
 }
 
-int runMessageLoop()
-{
+int runMessageLoop() {
     MSG message{};
     for (;;) {
         while (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             runIdlePass();
             Sleep(0);
         }
-        if (GetMessageA(&message, nullptr, 0, 0) == 0)
-            return static_cast<int>(message.wParam);
+        if (GetMessageA(&message, nullptr, 0, 0) == 0) return static_cast<int>(message.wParam);
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
 }
 
-} // namespace
+}  // namespace
 
-int runSaverWindow()
-{
+int runSaverWindow() {
     const WNDCLASSA windowClass = saverClass();
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
 
-    if (deferredToOtherSaver())
-        return 0;
-    if (RegisterClassA(&windowClass) == 0)
-        return 1;
+    if (deferredToOtherSaver()) return 0;
+    if (RegisterClassA(&windowClass) == 0) return 1;
 
     shell().saverWindow = createSaverWindow(width, height);
-    if (shell().saverWindow == nullptr)
-        return 1;
+    if (shell().saverWindow == nullptr) return 1;
     SetForegroundWindow(shell().saverWindow);
     return runMessageLoop();
 }

@@ -1,7 +1,6 @@
 #include "shell_state.h"
 
-ShellState& shell()
-{
+ShellState& shell() {
     static ShellState state;
     return state;
 }

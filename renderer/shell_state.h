@@ -8,7 +8,7 @@
 struct ShellState {
     HINSTANCE instanceHandle = nullptr;
     HWND saverWindow = nullptr;
-    InputGate input;               // savedCursor, firstMoveSeen, closeArmed
+    InputGate input;  // savedCursor, firstMoveSeen, closeArmed
     bool animationRunning = false;
 };
 

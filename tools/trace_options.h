@@ -10,11 +10,11 @@
 namespace halvora {
 
 struct TraceOptions {
-  uint32_t seed = 1;
-  int32_t frames = 1;
-  int32_t every = 0;
-  bool draws = false;
-  SceneSettings settings = kFixedSceneSettings;
+    uint32_t seed = 1;
+    int32_t frames = 1;
+    int32_t every = 0;
+    bool draws = false;
+    SceneSettings settings = kFixedSceneSettings;
 };
 
 // Parses the arguments after the program name; on failure gives the message in `error`.

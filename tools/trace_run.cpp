@@ -10,19 +10,19 @@
 namespace halvora {
 
 void runTrace(const TraceOptions& options, std::FILE* out) {
-  SceneState state;
-  state.settings = options.settings;
-  seedAndDiscard(state.sceneRandom, options.seed);
-  DrawCollector gl;
-  // The client rectangle only shapes the projection, which the trace does not show.
-  setUpSceneGraphics(gl, state, ClientRect{0, 0, 1024, 768});
-  for (int32_t frame = 1; frame <= options.frames; ++frame) {
-    gl.keeping = options.draws && frame == options.frames;
-    drawFrame(gl, state);
-    if (tracePrintsFrame(frame, options.frames, options.every)) {
-      printTraceFrame(out, frame, state, gl.draws);
+    SceneState state;
+    state.settings = options.settings;
+    seedAndDiscard(state.sceneRandom, options.seed);
+    DrawCollector gl;
+    // The client rectangle only shapes the projection, which the trace does not show.
+    setUpSceneGraphics(gl, state, ClientRect{0, 0, 1024, 768});
+    for (int32_t frame = 1; frame <= options.frames; ++frame) {
+        gl.keeping = options.draws && frame == options.frames;
+        drawFrame(gl, state);
+        if (tracePrintsFrame(frame, options.frames, options.every)) {
+            printTraceFrame(out, frame, state, gl.draws);
+        }
     }
-  }
 }
 
 }  // namespace halvora

@@ -114,24 +114,51 @@ void OnPrintClient(Instance& instance, HDC dc) {
 LRESULT HandleMessage(Instance& instance, UINT message, WPARAM wParam, LPARAM lParam) {
     CommandLogic& logic = instance.logic;
     switch (message) {
-        case WM_CREATE: return OnCreate(instance, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
-        case WM_SIZE: OnSize(instance); return 0;
-        case WM_PAINT: OnPaint(instance); return 0;
-        case WM_PRINTCLIENT: OnPrintClient(instance, reinterpret_cast<HDC>(wParam)); return 0;
-        case WM_ERASEBKGND: return 1;  // the surface covers every pixel
-        case WM_SETFOCUS: logic.FocusGained(); return 0;
-        case WM_KILLFOCUS: logic.FocusLost(); return 0;
-        case WM_LBUTTONDOWN: OnButtonDown(instance, MouseButton::Left); return 0;
-        case WM_RBUTTONDOWN: OnButtonDown(instance, MouseButton::Right); return 0;
-        case WM_MBUTTONDOWN: OnButtonDown(instance, MouseButton::Middle); return 0;
-        case WM_LBUTTONUP: OnButtonUp(instance, MouseButton::Left, wParam); return 0;
-        case WM_RBUTTONUP: OnButtonUp(instance, MouseButton::Right, wParam); return 0;
-        case WM_MBUTTONUP: OnButtonUp(instance, MouseButton::Middle, wParam); return 0;
-        case WM_MOUSEMOVE: logic.MouseMove(); return 0;
+        case WM_CREATE:
+            return OnCreate(instance, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
+        case WM_SIZE:
+            OnSize(instance);
+            return 0;
+        case WM_PAINT:
+            OnPaint(instance);
+            return 0;
+        case WM_PRINTCLIENT:
+            OnPrintClient(instance, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the surface covers every pixel
+        case WM_SETFOCUS:
+            logic.FocusGained();
+            return 0;
+        case WM_KILLFOCUS:
+            logic.FocusLost();
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnButtonDown(instance, MouseButton::Left);
+            return 0;
+        case WM_RBUTTONDOWN:
+            OnButtonDown(instance, MouseButton::Right);
+            return 0;
+        case WM_MBUTTONDOWN:
+            OnButtonDown(instance, MouseButton::Middle);
+            return 0;
+        case WM_LBUTTONUP:
+            OnButtonUp(instance, MouseButton::Left, wParam);
+            return 0;
+        case WM_RBUTTONUP:
+            OnButtonUp(instance, MouseButton::Right, wParam);
+            return 0;
+        case WM_MBUTTONUP:
+            OnButtonUp(instance, MouseButton::Middle, wParam);
+            return 0;
+        case WM_MOUSEMOVE:
+            logic.MouseMove();
+            return 0;
         case WM_SETCURSOR:
             if (runtime::ApplyMousePointer()) return TRUE;
             break;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcW(instance.window, message, wParam, lParam);
 }
@@ -165,11 +192,10 @@ bool RegisterCommandClass() {
 Command Command::Create(const CommandPlacement& placement) {
     if (!RegisterCommandClass()) return Command();
     const RECT& r = placement.pixels;
-    const HWND window = CreateWindowExW(
-        0, kCommandClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, r.left, r.top,
-        r.right - r.left, r.bottom - r.top, placement.parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(placement.id)), ButtonModule(),
-        const_cast<CommandPlacement*>(&placement));
+    const HWND window = CreateWindowExW(0, kCommandClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
+                                        r.left, r.top, r.right - r.left, r.bottom - r.top, placement.parent,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(placement.id)), ButtonModule(),
+                                        const_cast<CommandPlacement*>(&placement));
     return Command(window);
 }
 

@@ -32,8 +32,7 @@ CommandLogic::CommandLogic(CommandSurface& surface, runtime::TimerSwitch& mouseT
 // --- Public method and properties ---------------------------------------------------------
 
 void CommandLogic::Initialize() {
-    RunStepsIgnoringErrors([&] { buttonState_ = kStateNormal; },
-                           [&] { mouseTimer_.SetEnabled(true); });
+    RunStepsIgnoringErrors([&] { buttonState_ = kStateNormal; }, [&] { mouseTimer_.SetEnabled(true); });
 }
 
 bool CommandLogic::Enabled() {
@@ -105,21 +104,20 @@ void CommandLogic::SetVisible(std::uint8_t visible) {
 // --- Stored properties ----------------------------------------------------------------------
 
 void CommandLogic::WriteProperties(runtime::PropertyBag& bag, const runtime::FontDescription& ambientFont) {
-    RunStepsIgnoringErrors(
-        [&] { bag.WriteProperty("Enabled", enabled_, true); },
-        [&] { bag.WriteProperty("Caption", surface_.CaptionText(), std::wstring(L"Command")); },
-        [&] { bag.WriteProperty("FirstRun", firstRun_, std::wstring(L"1")); },
-        [&] {
-            const FontObject font = surface_.CaptionFont();
-            if (!font) return false;
-            bag.WriteProperty("Font", *font, ambientFont);
-            return true;
-        },
-        [&] {
-            bag.WriteProperty("FontColour", static_cast<std::int32_t>(surface_.CaptionColour()),
-                              std::wstring(L"0"));
-        },
-        [&] { bag.WriteProperty("Visible", surface_.BackStyle(), std::wstring(L"1")); });
+    RunStepsIgnoringErrors([&] { bag.WriteProperty("Enabled", enabled_, true); },
+                           [&] { bag.WriteProperty("Caption", surface_.CaptionText(), std::wstring(L"Command")); },
+                           [&] { bag.WriteProperty("FirstRun", firstRun_, std::wstring(L"1")); },
+                           [&] {
+                               const FontObject font = surface_.CaptionFont();
+                               if (!font) return false;
+                               bag.WriteProperty("Font", *font, ambientFont);
+                               return true;
+                           },
+                           [&] {
+                               bag.WriteProperty("FontColour", static_cast<std::int32_t>(surface_.CaptionColour()),
+                                                 std::wstring(L"0"));
+                           },
+                           [&] { bag.WriteProperty("Visible", surface_.BackStyle(), std::wstring(L"1")); });
     RefreshLook();
 }
 

@@ -19,8 +19,7 @@ int Pixels(double twips, double twipsPerPixel) { return runtime::TwipsToWholePix
 }  // namespace
 
 void PaintGradient(HDC dc, bool hoverShade, SIZE pixels) {
-    const GradientPlan plan =
-        PlanGradient(hoverShade, static_cast<double>(pixels.cx), static_cast<double>(pixels.cy));
+    const GradientPlan plan = PlanGradient(hoverShade, static_cast<double>(pixels.cx), static_cast<double>(pixels.cy));
     TRIVERTEX vertices[2] = {PlatformVertex(plan.vertices[0]), PlatformVertex(plan.vertices[1])};
     GRADIENT_RECT rect{plan.upperLeft, plan.lowerRight};
     GradientFill(dc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_V);
@@ -35,10 +34,10 @@ void CopyBorder(HDC dc, HBITMAP picture, const SkinGeometry& geometry, runtime::
     for (const BorderPiece& piece : BorderPieces(geometry)) {
         const TwipsRect& to = piece.destination;
         const TwipsRect& from = piece.source;
-        StretchBlt(dc, Pixels(to.x, surfaceScale.x), Pixels(to.y, surfaceScale.y),
-                   Pixels(to.width, surfaceScale.x), Pixels(to.height, surfaceScale.y), source,
-                   Pixels(from.x, kSkinTwipsPerPixel), Pixels(from.y, kSkinTwipsPerPixel),
-                   Pixels(from.width, kSkinTwipsPerPixel), Pixels(from.height, kSkinTwipsPerPixel), SRCCOPY);
+        StretchBlt(dc, Pixels(to.x, surfaceScale.x), Pixels(to.y, surfaceScale.y), Pixels(to.width, surfaceScale.x),
+                   Pixels(to.height, surfaceScale.y), source, Pixels(from.x, kSkinTwipsPerPixel),
+                   Pixels(from.y, kSkinTwipsPerPixel), Pixels(from.width, kSkinTwipsPerPixel),
+                   Pixels(from.height, kSkinTwipsPerPixel), SRCCOPY);
     }
     SetStretchBltMode(dc, oldMode);
     SelectObject(source, original);

@@ -13,12 +13,18 @@ HINSTANCE ButtonModule() {
 
 int SkinPictures::ResourceId(Skin skin) {
     switch (skin) {
-        case Skin::Normal: return COMMAND_SKIN_NORMAL;
-        case Skin::HighLight: return COMMAND_SKIN_HIGHLIGHT;
-        case Skin::Pressed: return COMMAND_SKIN_PRESSED;
-        case Skin::Selected: return COMMAND_SKIN_SELECTED;
-        case Skin::HighLightSelect: return COMMAND_SKIN_HIGHLIGHTSELECT;
-        case Skin::Disable: return COMMAND_SKIN_DISABLE;
+        case Skin::Normal:
+            return COMMAND_SKIN_NORMAL;
+        case Skin::HighLight:
+            return COMMAND_SKIN_HIGHLIGHT;
+        case Skin::Pressed:
+            return COMMAND_SKIN_PRESSED;
+        case Skin::Selected:
+            return COMMAND_SKIN_SELECTED;
+        case Skin::HighLightSelect:
+            return COMMAND_SKIN_HIGHLIGHTSELECT;
+        case Skin::Disable:
+            return COMMAND_SKIN_DISABLE;
     }
     return COMMAND_SKIN_NORMAL;
 }
@@ -27,8 +33,8 @@ SkinPictures::SkinPictures() {
     const HINSTANCE module = ButtonModule();
     for (int i = 0; i < kSkinCount; ++i) {
         const int id = ResourceId(static_cast<Skin>(i));
-        pictures_[static_cast<std::size_t>(i)] = static_cast<HBITMAP>(
-            LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        pictures_[static_cast<std::size_t>(i)] =
+            static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     }
 }
 

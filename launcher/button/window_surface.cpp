@@ -37,7 +37,8 @@ void WindowSurface::PaintSkin(Skin skin, bool hoverShade) {
     CopyBorder(surface_.Dc(), pictures_.Picture(skin), geometry_, scale_);
     Refresh();
     label_.place = {0, CaptionTop(HeightTwips()), WidthTwips(), label_.place.height};
-    for (LineElement& line : lines_) line.visible = false;
+    for (LineElement& line : lines_)
+        line.visible = false;
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -24,9 +24,7 @@ std::optional<std::int16_t> BandLevel(int row, double height) {
     return runtime::ToInt16(std::fabs(kBrightest * std::sin(row / c)));
 }
 
-BandColour FormBandColour(std::int16_t level) {
-    return {Channel(level), Channel(level), Channel(level + kLift)};
-}
+BandColour FormBandColour(std::int16_t level) { return {Channel(level), Channel(level), Channel(level + kLift)}; }
 
 BandColour PictureBandColour(std::int16_t level) {
     return {Channel(level + kLift), Channel(level + kLift), Channel(level + kLift)};

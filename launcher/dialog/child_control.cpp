@@ -21,8 +21,7 @@ bool ChildControl::CreateWindowOf(const wchar_t* className, HWND parent, int id,
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     runtime::RegisterWindowClass(instance, className, &ChildControl::WindowProc);
     window_ = CreateWindowExW(exStyle, className, text, WS_CHILD | style, place.left, place.top, place.width,
-                              place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                              this);
+                              place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
     return window_ != nullptr;
 }
 

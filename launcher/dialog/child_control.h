@@ -21,8 +21,8 @@ public:
 
 protected:
     // False when the window could not be made.
-    bool CreateWindowOf(const wchar_t* className, HWND parent, int id, const ControlPlace& place,
-                        const wchar_t* text, DWORD style, DWORD exStyle = 0);
+    bool CreateWindowOf(const wchar_t* className, HWND parent, int id, const ControlPlace& place, const wchar_t* text,
+                        DWORD style, DWORD exStyle = 0);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:

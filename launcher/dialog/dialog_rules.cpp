@@ -9,8 +9,7 @@ inline constexpr int kRepeatListLast = 30;
 
 }  // namespace
 
-std::optional<TwipsPoint> DialogPlace(double screenWidth, double screenHeight, double formWidth,
-                                      double formHeight) {
+std::optional<TwipsPoint> DialogPlace(double screenWidth, double screenHeight, double formWidth, double formHeight) {
     const std::optional<std::int32_t> across = runtime::ToInt32(screenWidth - formWidth);
     const std::optional<std::int32_t> down = runtime::ToInt32(screenHeight - formHeight);
     if (!across || !down) return std::nullopt;
@@ -30,7 +29,8 @@ std::string RepeatText(std::int16_t track) { return runtime::FormatHashHash(trac
 std::vector<std::string> RepeatList() {
     std::vector<std::string> items;
     items.reserve(kRepeatListLast + 1);
-    for (int track = 0; track <= kRepeatListLast; ++track) items.push_back(runtime::FormatHashHash(track));
+    for (int track = 0; track <= kRepeatListLast; ++track)
+        items.push_back(runtime::FormatHashHash(track));
     return items;
 }
 

@@ -19,8 +19,7 @@ struct TwipsPoint {
 // Centred across, one third of the free height below the top; each difference is rounded to
 // a whole number (half to even) before the integer division. Empty when a difference does not
 // fit 32 bits, so that the form stays where it is.
-std::optional<TwipsPoint> DialogPlace(double screenWidth, double screenHeight, double formWidth,
-                                      double formHeight);
+std::optional<TwipsPoint> DialogPlace(double screenWidth, double screenHeight, double formWidth, double formHeight);
 
 // Option index and music kind are one number: 0 none, 1 music CD, 2 sound file.
 inline constexpr int kOptionCount = 3;
@@ -62,9 +61,9 @@ AnimationOrigin OriginFromCursor(std::optional<CursorPosition> cursor, Animation
 inline constexpr std::size_t kLongestFileSetting = 254;
 struct FileChoice {
     enum class Outcome {
-        Take,         // `path` becomes the file setting
-        TooLong,      // as a failed Open File dialog: nothing changes
-        NoAnsiForm,   // the name has no form the settings can keep: the user is told
+        Take,        // `path` becomes the file setting
+        TooLong,     // as a failed Open File dialog: nothing changes
+        NoAnsiForm,  // the name has no form the settings can keep: the user is told
     };
     Outcome outcome = Outcome::TooLong;
     std::string path;

@@ -58,14 +58,14 @@ void DrawingContainer::Paint(HDC dc, const RECT& area) const {
 
 std::optional<LRESULT> DrawingContainer::HandleRedraw(UINT message) {
     switch (message) {
-    case WM_PAINT:
-        runtime::PaintInvalidArea(window_, [this](HDC dc, const RECT& area) { Paint(dc, area); });
-        return 0;
-    case WM_SIZE:
-        Fit();
-        return std::nullopt;
-    default:
-        return std::nullopt;
+        case WM_PAINT:
+            runtime::PaintInvalidArea(window_, [this](HDC dc, const RECT& area) { Paint(dc, area); });
+            return 0;
+        case WM_SIZE:
+            Fit();
+            return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -2,8 +2,7 @@
 
 namespace halvora::dialog {
 
-bool Label::Create(HWND parent, BackgroundSource& background, int id, const ControlPlace& place,
-                   LabelStyle style) {
+bool Label::Create(HWND parent, BackgroundSource& background, int id, const ControlPlace& place, LabelStyle style) {
     style_ = std::move(style);
     if (!CreateOver(background, L"HalvoraLabel", parent, id, place, style_.caption.c_str())) return false;
     if (style_.sizedToText) SizeToText();

@@ -1,6 +1,5 @@
 #include "open_file_request.h"
 
-
 #include "settings.h"
 
 namespace halvora::dialog {

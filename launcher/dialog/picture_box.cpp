@@ -8,8 +8,8 @@ PictureBox::PictureBox(COLORREF background, const runtime::FontDescription& font
     : font_(font, runtime::ScreenDotsPerInch()), drawing_(background) {}
 
 bool PictureBox::Create(HWND parent, int id, const ControlPlace& place) {
-    if (!CreateWindowOf(L"HalvoraPictureBox", parent, id, place, L"",
-                        WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT))
+    if (!CreateWindowOf(L"HalvoraPictureBox", parent, id, place, L"", WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                        WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT))
         return false;
     drawing_.SetFont(font_.Handle());
     drawing_.Attach(Window());

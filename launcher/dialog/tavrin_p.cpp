@@ -153,12 +153,11 @@ void Tavrin_P::BuildMusicControls() {
     }
 
     const ControlPlace repeat = PlaceFromTwips(1380, 780, 615, 300);
-    BGM_Repeat = CreateWindowExW(0, L"ComboBox", L"",
-                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWN |
-                                     CBS_AUTOHSCROLL,
-                                 repeat.left, repeat.top, repeat.width, repeat.height + kRepeatListPixels, box,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdRepeatBox)),
-                                 GetModuleHandleW(nullptr), nullptr);
+    BGM_Repeat = CreateWindowExW(
+        0, L"ComboBox", L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWN | CBS_AUTOHSCROLL, repeat.left,
+        repeat.top, repeat.width, repeat.height + kRepeatListPixels, box,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdRepeatBox)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(BGM_Repeat, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     lbl14.Create(box, inside, kIdRepeatCaption, PlaceFromTwips(2040, 840, 990, 195),
                  {.caption = L"曲目をﾘﾋﾟｰﾄ", .font = font, .sizedToText = true});
@@ -205,8 +204,8 @@ void Tavrin_P::PlaceForm() {
     GetWindowRect(Window(), &outer);
     const double width = (outer.right - outer.left) * scale.x;
     const double height = (outer.bottom - outer.top) * scale.y;
-    const std::optional<TwipsPoint> place = DialogPlace(GetSystemMetrics(SM_CXSCREEN) * scale.x,
-                                                        GetSystemMetrics(SM_CYSCREEN) * scale.y, width, height);
+    const std::optional<TwipsPoint> place =
+        DialogPlace(GetSystemMetrics(SM_CXSCREEN) * scale.x, GetSystemMetrics(SM_CYSCREEN) * scale.y, width, height);
     if (place) MoveTwips(place->left, place->top, kFormWidth, kFormHeight);
 }
 
@@ -219,7 +218,8 @@ void Tavrin_P::InitButtons() {
 // the kind, and only its own control is usable.
 void Tavrin_P::ShowChoiceOfKind() {
     const OptionLook look = LookOfKind(BgmKind);
-    for (Image& mark : Img_BGM) mark.SetPicture(Img_Ra[0].Picture());
+    for (Image& mark : Img_BGM)
+        mark.SetPicture(Img_Ra[0].Picture());
     if (look.selectedMark) Img_BGM[static_cast<std::size_t>(*look.selectedMark)].SetPicture(Img_Ra[1].Picture());
     if (look.repeatBoxEnabled) EnableWindow(BGM_Repeat, TRUE);
     if (look.fileButtonEnabled) Cmd_BGM.SetEnabled(true);
@@ -229,9 +229,8 @@ void Tavrin_P::TakeAnimationOrigin() {
     POINT cursor{};
     const BOOL read = GetCursorPos(&cursor);
     LastApiResult = read;
-    const AnimationOrigin origin =
-        OriginFromCursor(read ? std::optional<CursorPosition>({cursor.x, cursor.y}) : std::nullopt,
-                         {AnimOriginX, AnimOriginY});
+    const AnimationOrigin origin = OriginFromCursor(
+        read ? std::optional<CursorPosition>({cursor.x, cursor.y}) : std::nullopt, {AnimOriginX, AnimOriginY});
     AnimOriginX = origin.x;
     AnimOriginY = origin.y;
 }
@@ -262,17 +261,17 @@ void Tavrin_P::Cmd_BGM_Click() {
         return AnsiFromWide(shortName);
     });
     switch (choice.outcome) {
-    case FileChoice::Outcome::Take:
-        BgmFile = choice.path;
-        lbl_Fname.SetCaption(WideFromAnsi(BgmFile));
-        return;
-    case FileChoice::Outcome::TooLong:
-        return;
-    case FileChoice::Outcome::NoAnsiForm: {
-        const std::wstring text = L"このﾌｧｲﾙは選べません。名前をこのｺﾝﾋﾟｭｰﾀの文字ｺｰﾄﾞで表せません:\r\n" + *chosen;
-        MessageBoxW(Window(), text.c_str(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+        case FileChoice::Outcome::Take:
+            BgmFile = choice.path;
+            lbl_Fname.SetCaption(WideFromAnsi(BgmFile));
+            return;
+        case FileChoice::Outcome::TooLong:
+            return;
+        case FileChoice::Outcome::NoAnsiForm: {
+            const std::wstring text = L"このﾌｧｲﾙは選べません。名前をこのｺﾝﾋﾟｭｰﾀの文字ｺｰﾄﾞで表せません:\r\n" + *chosen;
+            MessageBoxW(Window(), text.c_str(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
     }
 }
 
@@ -293,7 +292,8 @@ bool Tavrin_P::WriteSettings() {
 void Tavrin_P::Cmd_Set_Click() {
     if (!WriteSettings()) {
         // Closing now would look as if the settings were saved.
-        const std::wstring text = L"設定を保存できませんでした。\r\n次のﾌｧｲﾙに書き込めません:\r\n" + WideFromAnsi(IniPath());
+        const std::wstring text =
+            L"設定を保存できませんでした。\r\n次のﾌｧｲﾙに書き込めません:\r\n" + WideFromAnsi(IniPath());
         MessageBoxW(Window(), text.c_str(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

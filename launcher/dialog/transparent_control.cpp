@@ -12,21 +12,21 @@ bool TransparentControl::CreateOver(BackgroundSource& background, const wchar_t*
 
 LRESULT TransparentControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        runtime::PaintInvalidArea(Window(), [this](HDC dc, const RECT&) {
-            background_->PaintBehind(Window(), dc);
-            DrawContent(dc);
-        });
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        if (onPress_) onPress_();
-        return 0;
-    default:
-        break;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            runtime::PaintInvalidArea(Window(), [this](HDC dc, const RECT&) {
+                background_->PaintBehind(Window(), dc);
+                DrawContent(dc);
+            });
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            if (onPress_) onPress_();
+            return 0;
+        default:
+            break;
     }
     return ChildControl::HandleMessage(message, wParam, lParam);
 }

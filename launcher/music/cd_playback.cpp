@@ -9,15 +9,11 @@ namespace halvora {
 namespace {
 
 // MciQuery's failure text is "Error:" and the code.
-bool reportsError(const std::string& reply) {
-    return runtime::UpperCaseAscii(reply).find("ERR") != std::string::npos;
-}
+bool reportsError(const std::string& reply) { return runtime::UpperCaseAscii(reply).find("ERR") != std::string::npos; }
 
 }  // namespace
 
-void CdPlayback::sendWithoutReply(const char* command) {
-    lastApiResult_ = device_.sendString(command, nullptr, 0);
-}
+void CdPlayback::sendWithoutReply(const char* command) { lastApiResult_ = device_.sendString(command, nullptr, 0); }
 
 void CdPlayback::OpenCd() {
     sendWithoutReply("open cdaudio");
@@ -38,8 +34,7 @@ void CdPlayback::CdStatusStep() {
 }
 
 bool CdPlayback::deviceStandsStopped() {
-    lastApiResult_ = device_.sendString("status cdaudio mode", clearedForReply(CdModeBuffer),
-                                        sizeOf(CdModeBuffer) - 1);
+    lastApiResult_ = device_.sendString("status cdaudio mode", clearedForReply(CdModeBuffer), sizeOf(CdModeBuffer) - 1);
     return beginsWith(CdModeBuffer, "stopped");
 }
 
@@ -67,8 +62,7 @@ void CdPlayback::runStatusStep() {
         return;
     }
     if (*track != static_cast<double>(repeat) || stopped) {
-        const std::string trackStart =
-            mci_.MciQuery("status cdaudio position track " + std::to_string(repeat));
+        const std::string trackStart = mci_.MciQuery("status cdaudio position track " + std::to_string(repeat));
         mci_.MciPlay("cdaudio", trackStart, "");
     }
 }

@@ -13,8 +13,7 @@ class CdPlayback {
 public:
     // `bgmRepeat` is the module-level repeat setting (0: the whole disc; N: track N), read
     // at every step.
-    CdPlayback(MediaDevice& device, MciCommandLayer& mci, std::int32_t& lastApiResult,
-               const std::int16_t& bgmRepeat)
+    CdPlayback(MediaDevice& device, MciCommandLayer& mci, std::int32_t& lastApiResult, const std::int16_t& bgmRepeat)
         : device_(device), mci_(mci), lastApiResult_(lastApiResult), bgmRepeat_(bgmRepeat) {}
 
     void OpenCd();

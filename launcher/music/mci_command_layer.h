@@ -22,8 +22,7 @@ public:
     // The reply of a query, or "Error:" followed by the code.
     std::string MciQuery(const std::string& command);
     // "play <device> [from <fromPosition>] [to <toPosition>]"; an empty position is left out.
-    std::int32_t MciPlay(const std::string& device, const std::string& fromPosition,
-                         const std::string& toPosition);
+    std::int32_t MciPlay(const std::string& device, const std::string& fromPosition, const std::string& toPosition);
 
     // The reply or error text of the last command sent by MciQuery or MciPlay.
     const std::string& lastText() const { return MciText; }

@@ -2,16 +2,13 @@
 
 namespace halvora {
 
-void SoundFilePlayback::sendWithoutReply(const char* command) {
-    device_.sendString(command, nullptr, 0);
-}
+void SoundFilePlayback::sendWithoutReply(const char* command) { device_.sendString(command, nullptr, 0); }
 
 void SoundFilePlayback::PlayWav(const std::string& file) {
     if (device_.waveOutDeviceCount() == 0) return;
     // Marked as a file name and without the default sound: a file that cannot be played
     // plays nothing rather than the system's default sound over and over.
-    lastApiResult_ =
-        device_.playSound(file.c_str(), kSoundAsync | kSoundLoop | kSoundFileName | kSoundNoDefault);
+    lastApiResult_ = device_.playSound(file.c_str(), kSoundAsync | kSoundLoop | kSoundFileName | kSoundNoDefault);
 }
 
 void SoundFilePlayback::StopWav() { lastApiResult_ = device_.playSound(nullptr, 0); }

@@ -17,9 +17,7 @@ public:
     // `lastApiResult` receives the codes and results of the media calls; `bgmRepeat` is the
     // repeat setting, read at every CD step. Both outlive the module.
     TavrinBgm(MediaDevice& device, std::int32_t& lastApiResult, const std::int16_t& bgmRepeat)
-        : mci_(device, lastApiResult),
-          cd_(device, mci_, lastApiResult, bgmRepeat),
-          soundFile_(device, lastApiResult) {}
+        : mci_(device, lastApiResult), cd_(device, mci_, lastApiResult, bgmRepeat), soundFile_(device, lastApiResult) {}
 
     void OpenCd() override { cd_.OpenCd(); }
     void CdStatusStep() override { cd_.CdStatusStep(); }

@@ -5,8 +5,8 @@
 
 namespace halvora {
 
-static_assert(kSoundAsync == SND_ASYNC && kSoundNoDefault == SND_NODEFAULT &&
-              kSoundLoop == SND_LOOP && kSoundFileName == SND_FILENAME);
+static_assert(kSoundAsync == SND_ASYNC && kSoundNoDefault == SND_NODEFAULT && kSoundLoop == SND_LOOP &&
+              kSoundFileName == SND_FILENAME);
 
 std::int32_t WinmmMediaDevice::sendString(const char* command, char* reply, std::uint32_t replySize) {
     return static_cast<std::int32_t>(mciSendStringA(command, reply, replySize, nullptr));

@@ -12,8 +12,7 @@ std::int16_t SideInTwips(std::int64_t pixels, double twipsPerPixel) {
 
 }  // namespace
 
-FormSizeTwips PreviewFormSize(std::int64_t widthPixels, std::int64_t heightPixels,
-                              runtime::TwipsPerPixel factors) {
+FormSizeTwips PreviewFormSize(std::int64_t widthPixels, std::int64_t heightPixels, runtime::TwipsPerPixel factors) {
     return {SideInTwips(widthPixels, factors.x), SideInTwips(heightPixels, factors.y)};
 }
 

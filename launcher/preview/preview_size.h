@@ -14,7 +14,6 @@ struct FormSizeTwips {
 // Each side in twips, taken to the nearest whole number (a half to the even neighbour). The
 // form holds its size as 16-bit values: a side of more than 32,767 twips cannot be held and
 // stays 0, so the form shows nothing in that direction.
-FormSizeTwips PreviewFormSize(std::int64_t widthPixels, std::int64_t heightPixels,
-                              runtime::TwipsPerPixel factors);
+FormSizeTwips PreviewFormSize(std::int64_t widthPixels, std::int64_t heightPixels, runtime::TwipsPerPixel factors);
 
 }  // namespace halvora::preview

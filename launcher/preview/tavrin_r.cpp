@@ -41,14 +41,14 @@ void TavrinR::OnUnload() {
 
 std::optional<LRESULT> TavrinR::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        runtime::PaintInvalidArea(Window(), [this](HDC deviceContext, const RECT&) { Paint(deviceContext); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    default:
-        return std::nullopt;
+        case WM_PAINT:
+            runtime::PaintInvalidArea(Window(), [this](HDC deviceContext, const RECT&) { Paint(deviceContext); });
+            return 0;
+        case WM_PRINTCLIENT:
+            Paint(reinterpret_cast<HDC>(wParam));
+            return 0;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -32,19 +32,19 @@ void UnloadEveryForm() {
 
 LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_TIMER:
-        Timer::DeliverTick(static_cast<unsigned long long>(wParam));
-        return 0;
-    case WM_CLOSE:
-        UnloadEveryForm();
-        return 0;
-    case WM_ENDSESSION:
-        // The session ends (logoff, shutdown): the process may be ended any time after this
-        // returns, so the forms unload now, their query-unload handlers included.
-        if (wParam != FALSE) UnloadEveryForm();
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        case WM_TIMER:
+            Timer::DeliverTick(static_cast<unsigned long long>(wParam));
+            return 0;
+        case WM_CLOSE:
+            UnloadEveryForm();
+            return 0;
+        case WM_ENDSESSION:
+            // The session ends (logoff, shutdown): the process may be ended any time after this
+            // returns, so the forms unload now, their query-unload handlers included.
+            if (wParam != FALSE) UnloadEveryForm();
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -56,8 +56,8 @@ HWND CreateApplicationWindow() {
     windowClass.lpszClassName = kApplicationClass;
     RegisterClassExW(&windowClass);
     // A top-level window, never shown: owner of the forms, so that they have no taskbar button.
-    return CreateWindowExW(0, kApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(0, kApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
 bool PumpOne(MSG& message) {
@@ -65,9 +65,8 @@ bool PumpOne(MSG& message) {
     if (got == 0 || got == -1) return false;
     // Tab moves the focus between a form's controls (Shift+Tab backwards), as in a dialog.
     // No other dialog key is taken: Enter and Space stay with the focused control.
-    const HWND form = message.message == WM_KEYDOWN && message.wParam == VK_TAB
-                          ? GetAncestor(message.hwnd, GA_ROOT)
-                          : nullptr;
+    const HWND form =
+        message.message == WM_KEYDOWN && message.wParam == VK_TAB ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     const std::vector<Form*>& forms = LoadedForms();
     if (form != nullptr &&
         std::any_of(forms.begin(), forms.end(), [form](const Form* loaded) { return loaded->Window() == form; })) {

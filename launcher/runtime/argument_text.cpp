@@ -8,12 +8,15 @@ std::wstring ArgumentTextOf(std::wstring_view commandLine) {
     std::size_t i = 0;
     if (i < commandLine.size() && commandLine[i] == L'"') {
         ++i;
-        while (i < commandLine.size() && commandLine[i] != L'"') ++i;
+        while (i < commandLine.size() && commandLine[i] != L'"')
+            ++i;
         if (i < commandLine.size()) ++i;
     } else {
-        while (i < commandLine.size() && commandLine[i] != L' ' && commandLine[i] != L'\t') ++i;
+        while (i < commandLine.size() && commandLine[i] != L' ' && commandLine[i] != L'\t')
+            ++i;
     }
-    while (i < commandLine.size() && (commandLine[i] == L' ' || commandLine[i] == L'\t')) ++i;
+    while (i < commandLine.size() && (commandLine[i] == L' ' || commandLine[i] == L'\t'))
+        ++i;
     return std::wstring(commandLine.substr(i));
 }
 

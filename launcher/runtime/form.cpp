@@ -45,13 +45,13 @@ bool Form::Load() {
     const int width = ToPixels(style_.widthTwips, factors.x, CW_USEDEFAULT);
     const int height = ToPixels(style_.heightTwips, factors.y, CW_USEDEFAULT);
     const HWND created = CreateWindowExW(style_.exStyle, className.c_str(), style_.title.c_str(),
-                                         style_.style & ~static_cast<DWORD>(WS_VISIBLE), left, top,
-                                         width, height, ApplicationWindow(), nullptr,
-                                         GetModuleHandleW(nullptr), this);
+                                         style_.style & ~static_cast<DWORD>(WS_VISIBLE), left, top, width, height,
+                                         ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
     if (created == nullptr) return false;
     window_ = created;
     detail::NoteFormLoaded(*this);
-    for (Timer* timer : timers_) timer->SetHeld(false);
+    for (Timer* timer : timers_)
+        timer->SetHeld(false);
     RunStep([this] { OnLoad(); });
     return true;
 }
@@ -79,7 +79,8 @@ void Form::Show(ShowMode mode) {
         },
         reinterpret_cast<LPARAM>(&disabled));
     disabled.erase(std::remove(disabled.begin(), disabled.end(), window_), disabled.end());
-    for (HWND window : disabled) EnableWindow(window, FALSE);
+    for (HWND window : disabled)
+        EnableWindow(window, FALSE);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     modalLoopRunning_ = true;
@@ -144,7 +145,8 @@ void Form::Forget() {
     if (window_ == nullptr) return;
     window_ = nullptr;
     resizeEvents_ = false;
-    for (Timer* timer : timers_) timer->SetHeld(true);
+    for (Timer* timer : timers_)
+        timer->SetHeld(true);
     detail::NoteFormUnloaded(*this);
 }
 
@@ -162,32 +164,32 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = window_;
     switch (message) {
-    case WM_CLOSE:
-        Unload();
-        return 0;
-    case WM_DESTROY:
-        if (!unloading_) {
-            // Destroyed from outside (its parent went): the form is unloaded all the same.
-            unloading_ = true;
-            RunStep([this] { OnUnload(); });
-            Forget();
-            unloading_ = false;
+        case WM_CLOSE:
+            Unload();
+            return 0;
+        case WM_DESTROY:
+            if (!unloading_) {
+                // Destroyed from outside (its parent went): the form is unloaded all the same.
+                unloading_ = true;
+                RunStep([this] { OnUnload(); });
+                Forget();
+                unloading_ = false;
+            }
+            break;
+        case WM_SIZE:
+            if (resizeEvents_) RunStep([this] { OnResize(); });
+            break;
+        case WM_SETCURSOR:
+            if (ApplyMousePointer()) return TRUE;
+            break;
+        case WM_ERASEBKGND: {
+            RECT client{};
+            GetClientRect(window, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush_);
+            return 1;
         }
-        break;
-    case WM_SIZE:
-        if (resizeEvents_) RunStep([this] { OnResize(); });
-        break;
-    case WM_SETCURSOR:
-        if (ApplyMousePointer()) return TRUE;
-        break;
-    case WM_ERASEBKGND: {
-        RECT client{};
-        GetClientRect(window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush_);
-        return 1;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     if (const std::optional<LRESULT> handled = OnMessage(message, wParam, lParam)) return *handled;
     return DefWindowProcW(window, message, wParam, lParam);

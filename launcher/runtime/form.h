@@ -70,9 +70,7 @@ protected:
     // From the first show on, whenever the window's size changes (the first show included).
     virtual void OnResize() {}
     // Any other message; nothing means the default handling.
-    virtual std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return std::nullopt;
-    }
+    virtual std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) { return std::nullopt; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -17,10 +17,12 @@ std::size_t DecimalPrefixLength(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t mantissaStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
     }
     const bool hasDigits = [&] {
         for (std::size_t k = mantissaStart; k < i; ++k)
@@ -32,7 +34,8 @@ std::size_t DecimalPrefixLength(std::string_view text) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         const std::size_t exponentDigits = j;
-        while (j < text.size() && IsDigit(text[j])) ++j;
+        while (j < text.size() && IsDigit(text[j]))
+            ++j;
         if (j > exponentDigits) i = j;
     }
     return i;
@@ -53,16 +56,18 @@ double DecimalValue(std::string_view text) {
     const auto result = std::from_chars(normal.data() + start, normal.data() + normal.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone on overflow and underflow; tell them apart.
-        const bool tiny = normal.find_first_of("123456789") == std::string::npos ||
-                          normal.find("e-") != std::string::npos;
+        const bool tiny =
+            normal.find_first_of("123456789") == std::string::npos || normal.find("e-") != std::string::npos;
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -137,9 +142,7 @@ std::string WriteNumber(std::int64_t value) {
     return value < 0 ? digits : " " + digits;
 }
 
-std::string FormatHashHash(std::int64_t value) {
-    return value == 0 ? std::string() : std::to_string(value);
-}
+std::string FormatHashHash(std::int64_t value) { return value == 0 ? std::string() : std::to_string(value); }
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string upper(text);

@@ -63,8 +63,8 @@ void PersistentSurface::Clear(COLORREF background) {
 
 void PersistentSurface::CopyTo(HDC target, const RECT& area) const {
     if (!dc_) return;
-    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, dc_, area.left,
-           area.top, SRCCOPY);
+    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, dc_, area.left, area.top,
+           SRCCOPY);
 }
 
 }  // namespace halvora::runtime

@@ -30,8 +30,7 @@ std::wstring ProgramFolder() {
 }
 
 std::string ProgramFolderAnsi() {
-    return FolderOfModule<char>(
-        [](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); });
+    return FolderOfModule<char>([](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); });
 }
 
 }  // namespace halvora::runtime

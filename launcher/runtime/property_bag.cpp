@@ -29,8 +29,10 @@ std::string NarrowForNumber(std::wstring_view text) {
 }
 
 std::wstring TrimmedLower(std::wstring_view text) {
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == L' ' || text.back() == L'\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\t'))
+        text.remove_suffix(1);
     std::wstring lower(text);
     for (wchar_t& c : lower)
         if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
@@ -45,9 +47,7 @@ std::optional<double> NumericValue(const PropertyValue& value) {
         std::optional<double> operator()(std::int16_t n) const { return n; }
         std::optional<double> operator()(std::int32_t n) const { return n; }
         std::optional<double> operator()(double d) const { return d; }
-        std::optional<double> operator()(const std::wstring& text) const {
-            return ParseNumber(NarrowForNumber(text));
-        }
+        std::optional<double> operator()(const std::wstring& text) const { return ParseNumber(NarrowForNumber(text)); }
         std::optional<double> operator()(const FontDescription& font) const { return (*this)(font.name); }
     };
     return std::visit(Visitor{}, value);
@@ -151,7 +151,8 @@ const PropertyValue* PropertyBag::Find(std::string_view key) const {
 std::vector<std::string> PropertyBag::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(entries_.size());
-    for (const auto& entry : entries_) keys.push_back(entry.first);
+    for (const auto& entry : entries_)
+        keys.push_back(entry.first);
     return keys;
 }
 

@@ -10,8 +10,8 @@ StartedProgram StartProgram(const std::wstring& path) {
     PROCESS_INFORMATION process{};
     // The quoted name alone is the command line: the program gets no arguments.
     std::wstring commandLine = L"\"" + path + L"\"";
-    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process)) {
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         return {};
     }
     CloseHandle(process.hThread);

@@ -14,9 +14,7 @@ TwipsPerPixel TwipsPerPixelFor(int dotsPerInchX, int dotsPerInchY) {
 
 double PixelsToTwips(double pixels, double twipsPerPixel) { return pixels * twipsPerPixel; }
 
-double TwipsToPixels(double twips, double twipsPerPixel) {
-    return twipsPerPixel > 0 ? twips / twipsPerPixel : 0.0;
-}
+double TwipsToPixels(double twips, double twipsPerPixel) { return twipsPerPixel > 0 ? twips / twipsPerPixel : 0.0; }
 
 int TwipsToWholePixels(double twips, double twipsPerPixel) {
     return static_cast<int>(std::nearbyint(TwipsToPixels(twips, twipsPerPixel)));

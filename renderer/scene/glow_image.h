@@ -14,7 +14,7 @@ using GlowImage = std::array<uint8_t, kGlowImageSize * kGlowImageSize>;
 GlowImage makeGlowImage();
 
 inline uint8_t glowTexel(const GlowImage& image, int row, int column) {
-  return image[static_cast<std::size_t>(row * kGlowImageSize + column)];
+    return image[static_cast<std::size_t>(row * kGlowImageSize + column)];
 }
 
 }  // namespace halvora

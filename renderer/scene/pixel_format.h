@@ -18,10 +18,10 @@ inline constexpr uint8_t kTypeColorIndex = 1;
 
 // The descriptor fields the choice looks at (dwFlags, iPixelType, cColorBits, cDepthBits).
 struct PixelFormatSummary {
-  uint32_t flags = 0;
-  uint8_t pixelType = 0;
-  uint8_t colorBits = 0;
-  uint8_t depthBits = 0;
+    uint32_t flags = 0;
+    uint8_t pixelType = 0;
+    uint8_t colorBits = 0;
+    uint8_t depthBits = 0;
 };
 
 inline constexpr int kPixelFormatSkipped = -1;

@@ -10,15 +10,15 @@ namespace halvora {
 namespace {
 
 OpenGlBackend& openGl() {
-  static OpenGlBackend backend;
-  return backend;
+    static OpenGlBackend backend;
+    return backend;
 }
 
 }  // namespace
 
 SceneState& sceneState() {
-  static SceneState state;
-  return state;
+    static SceneState state;
+    return state;
 }
 
 void applySceneSettings(const TitleSink& setTitle) { applySceneSettings(sceneState().settings, setTitle); }
@@ -26,7 +26,7 @@ void applySceneSettings(const TitleSink& setTitle) { applySceneSettings(sceneSta
 void seedSceneRandom(uint32_t seed) { seedAndDiscard(sceneState().sceneRandom, seed); }
 
 void setUpSceneGraphics(int clientLeft, int clientTop, int clientRight, int clientBottom) {
-  setUpSceneGraphics(openGl(), sceneState(), ClientRect{clientLeft, clientTop, clientRight, clientBottom});
+    setUpSceneGraphics(openGl(), sceneState(), ClientRect{clientLeft, clientTop, clientRight, clientBottom});
 }
 
 void tearDownScene() { destroyScene(sceneState()); }

@@ -3,10 +3,10 @@
 namespace halvora {
 
 void seedAndDiscard(SceneRandom& random, uint32_t seed) {
-  random.seed(seed);
-  for (int i = 0; i < 20; ++i) {
-    random.draw();
-  }
+    random.seed(seed);
+    for (int i = 0; i < 20; ++i) {
+        random.draw();
+    }
 }
 
 }  // namespace halvora

@@ -8,16 +8,16 @@ namespace halvora {
 
 // Ten fixed integers, assigned once when the renderer's window is created.
 struct SceneSettings {
-  int32_t fieldCount = 0;
-  int32_t trailsPerField = 0;
-  int32_t trailLength = 0;
-  int32_t spriteSize = 0;
-  int32_t reseedRate = 0;
-  int32_t expansionRate = 0;
-  int32_t windSpeed = 0;
-  int32_t blurAmount = 0;
-  int32_t spinSpeed = 0;
-  int32_t driftSpeed = 0;
+    int32_t fieldCount = 0;
+    int32_t trailsPerField = 0;
+    int32_t trailLength = 0;
+    int32_t spriteSize = 0;
+    int32_t reseedRate = 0;
+    int32_t expansionRate = 0;
+    int32_t windSpeed = 0;
+    int32_t blurAmount = 0;
+    int32_t spinSpeed = 0;
+    int32_t driftSpeed = 0;
 };
 
 inline constexpr SceneSettings kFixedSceneSettings{
@@ -43,8 +43,8 @@ void applySceneSettings(SceneSettings& settings, const TitleSink& setTitle);
 
 // Values computed once from the settings before the first trail step.
 struct DerivedValues {
-  float expansionFactor = 1.0f;
-  float windStep = 0.0f;
+    float expansionFactor = 1.0f;
+    float windStep = 0.0f;
 };
 
 DerivedValues deriveSceneValues(const SceneSettings& settings);

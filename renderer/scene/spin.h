@@ -6,9 +6,9 @@ namespace halvora {
 
 // The view's turn about the vertical axis, in degrees, with its cosine and sine.
 struct SpinState {
-  float spinAngle = 0.0f;
-  float spinCos = 0.0f;
-  float spinSin = 0.0f;
+    float spinAngle = 0.0f;
+    float spinCos = 0.0f;
+    float spinSin = 0.0f;
 };
 
 // The single-precision constants of the turn.

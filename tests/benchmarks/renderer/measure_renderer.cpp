@@ -15,8 +15,7 @@
 
 namespace {
 
-double nowMs()
-{
+double nowMs() {
     LARGE_INTEGER frequency;
     LARGE_INTEGER counter;
     QueryPerformanceFrequency(&frequency);
@@ -28,9 +27,10 @@ double nowMs()
 class ScreenReader {
 public:
     ScreenReader()
-        : width_(GetSystemMetrics(SM_CXSCREEN)), height_(GetSystemMetrics(SM_CYSCREEN)),
-          screen_(GetDC(nullptr)), memory_(CreateCompatibleDC(screen_))
-    {
+        : width_(GetSystemMetrics(SM_CXSCREEN)),
+          height_(GetSystemMetrics(SM_CYSCREEN)),
+          screen_(GetDC(nullptr)),
+          memory_(CreateCompatibleDC(screen_)) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = width_;
@@ -40,14 +40,12 @@ public:
         bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
         SelectObject(memory_, bitmap_);
     }
-    ~ScreenReader()
-    {
+    ~ScreenReader() {
         DeleteDC(memory_);
         DeleteObject(bitmap_);
         ReleaseDC(nullptr, screen_);
     }
-    size_t countNonBlack()
-    {
+    size_t countNonBlack() {
         BitBlt(memory_, 0, 0, width_, height_, screen_, 0, 0, SRCCOPY);
         GdiFlush();
         const auto* pixels = static_cast<const DWORD*>(bits_);
@@ -65,22 +63,19 @@ private:
     void* bits_ = nullptr;
 };
 
-PROCESS_INFORMATION startProgram(const std::string& program)
-{
+PROCESS_INFORMATION startProgram(const std::string& program) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     std::string line = "\"" + program + "\"";
-    if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &info)) {
+    if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
         std::fprintf(stderr, "cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         std::exit(1);
     }
     return info;
 }
 
-void pressSpace()
-{
+void pressSpace() {
     INPUT input[2]{};
     input[0].type = INPUT_KEYBOARD;
     input[0].ki.wVk = VK_SPACE;
@@ -89,14 +84,12 @@ void pressSpace()
     SendInput(2, input, sizeof(INPUT));
 }
 
-void restCursor()
-{
+void restCursor() {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
     Sleep(300);
 }
 
-void endProcess(PROCESS_INFORMATION& info)
-{
+void endProcess(PROCESS_INFORMATION& info) {
     if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(info.hProcess, 9);
         WaitForSingleObject(info.hProcess, 5000);
@@ -105,22 +98,21 @@ void endProcess(PROCESS_INFORMATION& info)
     CloseHandle(info.hProcess);
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-int measureLatency(const std::string& program, int runs)
-{
+int measureLatency(const std::string& program, int runs) {
     ScreenReader screen;
     std::vector<double> toFirstFrame;
     std::vector<double> toExit;
     double pollCost = 0;
     for (int run = 1; run <= runs; ++run) {
         restCursor();
-        while (screen.countNonBlack() != 0) Sleep(50);  // the previous picture is gone
+        while (screen.countNonBlack() != 0)
+            Sleep(50);  // the previous picture is gone
         const double started = nowMs();
         PROCESS_INFORMATION info = startProgram(program);
         double drawn = 0;
@@ -142,18 +134,18 @@ int measureLatency(const std::string& program, int runs)
         }
         toFirstFrame.push_back(drawn - started);
         toExit.push_back(exited - pressed);
-        std::printf("run %d: first frame %.1f ms after start, exit %.1f ms after the key\n", run,
-                    drawn - started, exited - pressed);
+        std::printf("run %d: first frame %.1f ms after start, exit %.1f ms after the key\n", run, drawn - started,
+                    exited - pressed);
     }
     if (toFirstFrame.empty()) return 1;
-    std::printf("median of %zu runs: start to first frame %.1f ms, key to exit %.1f ms "
-                "(screen polled every %.1f ms)\n",
-                toFirstFrame.size(), median(toFirstFrame), median(toExit), pollCost);
+    std::printf(
+        "median of %zu runs: start to first frame %.1f ms, key to exit %.1f ms "
+        "(screen polled every %.1f ms)\n",
+        toFirstFrame.size(), median(toFirstFrame), median(toExit), pollCost);
     return 0;
 }
 
-int runFor(const std::string& program, int seconds)
-{
+int runFor(const std::string& program, int seconds) {
     restCursor();
     PROCESS_INFORMATION info = startProgram(program);
     Sleep(static_cast<DWORD>(seconds) * 1000);
@@ -163,14 +155,12 @@ int runFor(const std::string& program, int seconds)
     return ended ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "latency")
         return measureLatency(argv[2], argc >= 4 ? std::atoi(argv[3]) : 7);
-    if (argc >= 4 && std::string(argv[1]) == "run")
-        return runFor(argv[2], std::atoi(argv[3]));
+    if (argc >= 4 && std::string(argv[1]) == "run") return runFor(argv[2], std::atoi(argv[3]));
     std::fprintf(stderr, "usage: measure_renderer latency PROGRAM [RUNS] | run PROGRAM SECONDS\n");
     return 2;
 }

@@ -33,16 +33,26 @@ enum class Event {
 
 const char* Name(Event e) {
     switch (e) {
-        case Event::Move: return "Move";
-        case Event::FocusGained: return "FocusGained";
-        case Event::FocusLost: return "FocusLost";
-        case Event::TickAway: return "TickAway";
-        case Event::TickOver: return "TickOver";
-        case Event::LeftPress: return "LeftPress";
-        case Event::RightPress: return "RightPress";
-        case Event::LeftRelease: return "LeftRelease";
-        case Event::RightRelease: return "RightRelease";
-        case Event::MiddleRelease: return "MiddleRelease";
+        case Event::Move:
+            return "Move";
+        case Event::FocusGained:
+            return "FocusGained";
+        case Event::FocusLost:
+            return "FocusLost";
+        case Event::TickAway:
+            return "TickAway";
+        case Event::TickOver:
+            return "TickOver";
+        case Event::LeftPress:
+            return "LeftPress";
+        case Event::RightPress:
+            return "RightPress";
+        case Event::LeftRelease:
+            return "LeftRelease";
+        case Event::RightRelease:
+            return "RightRelease";
+        case Event::MiddleRelease:
+            return "MiddleRelease";
     }
     return "?";
 }
@@ -73,22 +83,43 @@ protected:
 
     void Send(Event e) {
         switch (e) {
-            case Event::Move: logic.MouseMove(); break;
-            case Event::FocusGained: logic.FocusGained(); break;
-            case Event::FocusLost: logic.FocusLost(); break;
-            case Event::TickAway: logic.MouseTimerTick(false); break;
-            case Event::TickOver: logic.MouseTimerTick(true); break;
-            case Event::LeftPress: logic.MouseDown(MouseButton::Left); break;
-            case Event::RightPress: logic.MouseDown(MouseButton::Right); break;
-            case Event::LeftRelease: logic.MouseUp(MouseButton::Left); break;
-            case Event::RightRelease: logic.MouseUp(MouseButton::Right); break;
-            case Event::MiddleRelease: logic.MouseUp(MouseButton::Middle); break;
+            case Event::Move:
+                logic.MouseMove();
+                break;
+            case Event::FocusGained:
+                logic.FocusGained();
+                break;
+            case Event::FocusLost:
+                logic.FocusLost();
+                break;
+            case Event::TickAway:
+                logic.MouseTimerTick(false);
+                break;
+            case Event::TickOver:
+                logic.MouseTimerTick(true);
+                break;
+            case Event::LeftPress:
+                logic.MouseDown(MouseButton::Left);
+                break;
+            case Event::RightPress:
+                logic.MouseDown(MouseButton::Right);
+                break;
+            case Event::LeftRelease:
+                logic.MouseUp(MouseButton::Left);
+                break;
+            case Event::RightRelease:
+                logic.MouseUp(MouseButton::Right);
+                break;
+            case Event::MiddleRelease:
+                logic.MouseUp(MouseButton::Middle);
+                break;
         }
     }
 
     std::vector<Skin> PaintedSkins() const {
         std::vector<Skin> skins;
-        for (const Paint& p : surface.paints) skins.push_back(p.skin);
+        for (const Paint& p : surface.paints)
+            skins.push_back(p.skin);
         return skins;
     }
 
@@ -148,24 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{2, true, Event::LeftRelease, 2, {Skin::Normal}, 1},
         Transition{4, true, Event::LeftRelease, 4, {Skin::HighLightSelect}, 1},
         // Releases: Click unless the state is 3, whichever button.
-        Transition{1, true, Event::LeftRelease, 1, {}, 1},
-        Transition{3, true, Event::LeftRelease, 3, {}, 0},
-        Transition{2, false, Event::RightRelease, 2, {}, 1},
-        Transition{3, false, Event::RightRelease, 3, {}, 0},
+        Transition{1, true, Event::LeftRelease, 1, {}, 1}, Transition{3, true, Event::LeftRelease, 3, {}, 0},
+        Transition{2, false, Event::RightRelease, 2, {}, 1}, Transition{3, false, Event::RightRelease, 3, {}, 0},
         Transition{4, false, Event::MiddleRelease, 4, {}, 1},
         // Events that change nothing.
-        Transition{2, false, Event::Move, 2, {}, 0},
-        Transition{4, false, Event::Move, 4, {}, 0},
-        Transition{3, true, Event::Move, 3, {}, 0},
-        Transition{1, false, Event::FocusLost, 1, {}, 0},
-        Transition{1, false, Event::TickAway, 1, {}, 0},
-        Transition{3, false, Event::TickAway, 3, {}, 0},
-        Transition{2, false, Event::TickOver, 2, {}, 0},
-        Transition{4, false, Event::TickOver, 4, {}, 0},
+        Transition{2, false, Event::Move, 2, {}, 0}, Transition{4, false, Event::Move, 4, {}, 0},
+        Transition{3, true, Event::Move, 3, {}, 0}, Transition{1, false, Event::FocusLost, 1, {}, 0},
+        Transition{1, false, Event::TickAway, 1, {}, 0}, Transition{3, false, Event::TickAway, 3, {}, 0},
+        Transition{2, false, Event::TickOver, 2, {}, 0}, Transition{4, false, Event::TickOver, 4, {}, 0},
         Transition{2, false, Event::RightPress, 2, {}, 0},
         // State 0, before Initialize: a move keeps it, gaining focus makes it 3.
-        Transition{0, false, Event::Move, 0, {}, 0},
-        Transition{0, false, Event::FocusGained, 3, {Skin::Selected}, 0},
+        Transition{0, false, Event::Move, 0, {}, 0}, Transition{0, false, Event::FocusGained, 3, {Skin::Selected}, 0},
         Transition{0, false, Event::LeftRelease, 0, {}, 1}),
     TransitionName);
 
@@ -199,8 +223,8 @@ TEST_P(DisabledEventTest, ChangesNeitherStateNorPictureNorClicks) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEvent, DisabledEventTest,
                          ::testing::Values(Event::Move, Event::FocusGained, Event::FocusLost, Event::TickAway,
-                                           Event::LeftPress, Event::RightPress, Event::LeftRelease,
-                                           Event::RightRelease, Event::MiddleRelease),
+                                           Event::LeftPress, Event::RightPress, Event::LeftRelease, Event::RightRelease,
+                                           Event::MiddleRelease),
                          [](const auto& event) { return std::string(Name(event.param)); });
 
 TEST_F(CommandLogicTest, EnablingAgainPaintsNormalAndKeepsTheFrozenState) {
@@ -272,7 +296,7 @@ TEST_F(CommandLogicTest, HoverShadeFollowsTheStateAndStateFourKeepsTheOrderItWas
     EXPECT_THAT(surface.paints, ElementsAre(Paint{Skin::HighLightSelect, false}));
 
     Reach(kStateNormal);
-    logic.MouseMove();  // 1 -> 2
+    logic.MouseMove();            // 1 -> 2
     PressOnHoveredButton(logic);  // 2 -> 4
     logic.MouseUp(MouseButton::Left);
     EXPECT_THAT(surface.paints, ElementsAre(Paint{Skin::HighLight, true}, Paint{Skin::Pressed, true},

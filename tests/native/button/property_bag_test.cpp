@@ -55,20 +55,19 @@ FontDescription Font(const wchar_t* name, double size) {
     return font;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SameValueTest,
-    ::testing::Values(Equality{std::uint8_t{1}, std::wstring(L"1"), true},
-                      Equality{std::int32_t{0}, std::wstring(L"0"), true},
-                      Equality{std::int16_t{1}, std::wstring(L" 1 "), true},
-                      Equality{std::int16_t{2}, std::wstring(L"1"), false},
-                      Equality{true, std::int16_t{-1}, true},
-                      Equality{false, std::int32_t{0}, true},
-                      Equality{std::wstring(L"Command"), std::wstring(L"Command"), true},
-                      Equality{std::wstring(L"Command"), std::wstring(L"command"), false},
-                      Equality{std::wstring(L"abc"), std::int32_t{0}, false},
-                      Equality{Font(L"Arial", 9), Font(L"Arial", 9), true},
-                      Equality{Font(L"Arial", 9), Font(L"Arial", 10), false},
-                      Equality{Font(L"Arial", 9), std::wstring(L"Arial"), false}));
+INSTANTIATE_TEST_SUITE_P(Values, SameValueTest,
+                         ::testing::Values(Equality{std::uint8_t{1}, std::wstring(L"1"), true},
+                                           Equality{std::int32_t{0}, std::wstring(L"0"), true},
+                                           Equality{std::int16_t{1}, std::wstring(L" 1 "), true},
+                                           Equality{std::int16_t{2}, std::wstring(L"1"), false},
+                                           Equality{true, std::int16_t{-1}, true},
+                                           Equality{false, std::int32_t{0}, true},
+                                           Equality{std::wstring(L"Command"), std::wstring(L"Command"), true},
+                                           Equality{std::wstring(L"Command"), std::wstring(L"command"), false},
+                                           Equality{std::wstring(L"abc"), std::int32_t{0}, false},
+                                           Equality{Font(L"Arial", 9), Font(L"Arial", 9), true},
+                                           Equality{Font(L"Arial", 9), Font(L"Arial", 10), false},
+                                           Equality{Font(L"Arial", 9), std::wstring(L"Arial"), false}));
 
 TEST(PropertyValueConversion, Booleans) {
     EXPECT_EQ(ToBoolean(std::wstring(L"True")), true);

@@ -13,10 +13,10 @@
 namespace halvora::button {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using runtime::FontDescription;
 using runtime::PropertyBag;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using testing::RecordingSurface;
 using testing::WatchedTimer;
 
@@ -76,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionRoundTrip,
                          ::testing::Values(CaptionCase{L"Command", L"Command1", false},
                                            CaptionCase{L"command", L"command", true},
                                            CaptionCase{L"Command1", L"Command1", true},
-                                           CaptionCase{L"設定", L"設定", true},
-                                           CaptionCase{L"ｷｬﾝｾﾙ", L"ｷｬﾝｾﾙ", true},
+                                           CaptionCase{L"設定", L"設定", true}, CaptionCase{L"ｷｬﾝｾﾙ", L"ｷｬﾝｾﾙ", true},
                                            CaptionCase{L"", L"", true}));
 
 TEST(StoredProperties, FirstRunZeroIsStoredAndComesBackForcingBlackText) {
@@ -211,18 +210,17 @@ TEST_P(UnconvertibleValue, LeavesItsTargetUnchanged) {
     EXPECT_EQ(instance.surface.backStyle, key == "Visible" ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, UnconvertibleValue,
-    ::testing::Values(Unconvertible{"Enabled", std::wstring(L"perhaps")},
-                      Unconvertible{"FirstRun", std::wstring(L"one")},
-                      Unconvertible{"FirstRun", std::int16_t{256}},
-                      Unconvertible{"FirstRun", true},  // -1 does not fit 8 bits
-                      Unconvertible{"FontColour", std::wstring(L"red")},
-                      Unconvertible{"FontColour", std::wstring(L"&H1000000")},  // no colour
-                      Unconvertible{"Visible", std::wstring(L"yes")},
-                      Unconvertible{"Visible", std::int16_t{2}},  // refused by the surface
-                      Unconvertible{"Visible", std::int32_t{70000}}),
-    [](const auto& row) { return std::string(row.param.key) + std::to_string(row.index); });
+INSTANTIATE_TEST_SUITE_P(Values, UnconvertibleValue,
+                         ::testing::Values(Unconvertible{"Enabled", std::wstring(L"perhaps")},
+                                           Unconvertible{"FirstRun", std::wstring(L"one")},
+                                           Unconvertible{"FirstRun", std::int16_t{256}},
+                                           Unconvertible{"FirstRun", true},  // -1 does not fit 8 bits
+                                           Unconvertible{"FontColour", std::wstring(L"red")},
+                                           Unconvertible{"FontColour", std::wstring(L"&H1000000")},  // no colour
+                                           Unconvertible{"Visible", std::wstring(L"yes")},
+                                           Unconvertible{"Visible", std::int16_t{2}},  // refused by the surface
+                                           Unconvertible{"Visible", std::int32_t{70000}}),
+                         [](const auto& row) { return std::string(row.param.key) + std::to_string(row.index); });
 
 TEST(StoredProperties, ReadingAndWritingEndWithRefreshLook) {
     Instance instance;

@@ -11,7 +11,8 @@ TEST(BandLevel, FollowsTheSineFromDarkEdgesToTheBrightMiddle) {
         int row;
         std::int16_t level;
     } const cases[] = {{0, 0}, {40, 156}, {80, 220}, {120, 156}, {160, 0}};
-    for (const Case& c : cases) EXPECT_EQ(BandLevel(c.row, 160), c.level) << c.row;
+    for (const Case& c : cases)
+        EXPECT_EQ(BandLevel(c.row, 160), c.level) << c.row;
 }
 
 TEST(BandLevel, RoundsToTheNearestWholeNumberRatherThanCutting) {

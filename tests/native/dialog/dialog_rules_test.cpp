@@ -23,7 +23,7 @@ TEST(DialogPlace, RoundsEachDifferenceHalfToEvenBeforeDividing) {
     } const cases[] = {
         {8174.5, 0, 4087},  // 8174 \ 2
         {8175.5, 0, 4088},  // 8176 \ 2
-        {7185, 7185.6, 0},   // -1 \ 2 goes towards zero
+        {7185, 7185.6, 0},  // -1 \ 2 goes towards zero
         {0, 7185, -3592},
     };
     for (const Case& c : cases) {
@@ -70,7 +70,8 @@ TEST(RepeatBox, ListsTheEmptyTextThenOneToThirty) {
     const std::vector<std::string> items = RepeatList();
     ASSERT_EQ(items.size(), 31u);
     EXPECT_EQ(items.front(), "");
-    for (int track = 1; track <= 30; ++track) EXPECT_EQ(items[static_cast<std::size_t>(track)], std::to_string(track));
+    for (int track = 1; track <= 30; ++track)
+        EXPECT_EQ(items[static_cast<std::size_t>(track)], std::to_string(track));
 }
 
 TEST(RepeatFromText, TakesANumberRoundedHalfToEvenAndAnythingElseAsZero) {
@@ -78,12 +79,13 @@ TEST(RepeatFromText, TakesANumberRoundedHalfToEvenAndAnythingElseAsZero) {
         const char* text;
         std::int16_t stored;
     } const cases[] = {
-        {"7", 7},        {"2.5", 2},     {"3.5", 4},      {"-2.5", -2},   {" 12 ", 12},
-        {"40", 40},      {"1e2", 100},   {"", 0},         {"abc", 0},     {"7x", 0},
-        {"40000", 0},    {"32767", 32767}, {"32768", 0},  {"-32768", -32768}, {"-32769", 0},
+        {"7", 7},           {"2.5", 2},       {"3.5", 4},   {"-2.5", -2},       {" 12 ", 12},
+        {"40", 40},         {"1e2", 100},     {"", 0},      {"abc", 0},         {"7x", 0},
+        {"40000", 0},       {"32767", 32767}, {"32768", 0}, {"-32768", -32768}, {"-32769", 0},
         {"32767.4", 32767}, {"32767.5", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(RepeatFromText(c.text), c.stored) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(RepeatFromText(c.text), c.stored) << '"' << c.text << '"';
 }
 
 }  // namespace
@@ -104,10 +106,8 @@ TEST(OriginFromCursor, ACoordinateBeyondSixteenBitsKeepsItsEarlierValue) {
         CursorPosition cursor;
         AnimationOrigin earlier, origin;
     } const cases[] = {
-        {{32767, 10}, {1, 2}, {32767, 10}},
-        {{32768, 10}, {1, 2}, {1, 10}},
-        {{10, 40000}, {1, 2}, {10, 2}},
-        {{-32769, -32768}, {0, 0}, {0, -32768}},
+        {{32767, 10}, {1, 2}, {32767, 10}},       {{32768, 10}, {1, 2}, {1, 10}},
+        {{10, 40000}, {1, 2}, {10, 2}},           {{-32769, -32768}, {0, 0}, {0, -32768}},
         {{70000, 70000}, {100, 700}, {100, 700}},
     };
     for (const Case& c : cases)

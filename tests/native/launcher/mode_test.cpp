@@ -10,10 +10,23 @@ TEST(ModeLetter, IsTheSecondCharacterUpperCased) {
         const wchar_t* arguments;
         wchar_t letter;
     } cases[] = {
-        {L"/s", L'S'},   {L"/S", L'S'},      {L"-s", L'S'},  {L"xs", L'S'},    {L"/p 1234", L'P'},
-        {L"/P", L'P'},   {L"/c:1234", L'C'}, {L"/c", L'C'},  {L"/a 1234", L'A'}, {L"/x", L'X'},
-        {L"s", 0},       {L"", 0},           {L"/", 0},      {L"ss", L'S'},    {L"/1", L'1'},
-        {L" s", L'S'},   {L"/\u00e9", L'\u00e9'},
+        {L"/s", L'S'},
+        {L"/S", L'S'},
+        {L"-s", L'S'},
+        {L"xs", L'S'},
+        {L"/p 1234", L'P'},
+        {L"/P", L'P'},
+        {L"/c:1234", L'C'},
+        {L"/c", L'C'},
+        {L"/a 1234", L'A'},
+        {L"/x", L'X'},
+        {L"s", 0},
+        {L"", 0},
+        {L"/", 0},
+        {L"ss", L'S'},
+        {L"/1", L'1'},
+        {L" s", L'S'},
+        {L"/\u00e9", L'\u00e9'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ModeLetter(c.arguments), c.letter) << '"' << c.arguments << '"';

@@ -107,7 +107,8 @@ public:
 
     static std::string Narrow(const std::wstring& text) {
         std::string narrow;
-        for (wchar_t c : text) narrow.push_back(static_cast<unsigned>(c) < 0x80 ? static_cast<char>(c) : '?');
+        for (wchar_t c : text)
+            narrow.push_back(static_cast<unsigned>(c) < 0x80 ? static_cast<char>(c) : '?');
         return narrow;
     }
 

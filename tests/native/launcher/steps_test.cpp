@@ -10,17 +10,19 @@ namespace {
 
 TEST(StepsIgnoringErrors, AFailingStepIsSkippedAndTheNextOneRuns) {
     std::vector<int> ran;
-    const int failed = RunStepsIgnoringErrors(
-        [&] { ran.push_back(1); },
-        [&] {
-            throw std::runtime_error("step 2");
-            ran.push_back(99);
-        },
-        [&] {
-            ran.push_back(3);
-            return false;
-        },
-        [&] { ran.push_back(4); return true; });
+    const int failed = RunStepsIgnoringErrors([&] { ran.push_back(1); },
+                                              [&] {
+                                                  throw std::runtime_error("step 2");
+                                                  ran.push_back(99);
+                                              },
+                                              [&] {
+                                                  ran.push_back(3);
+                                                  return false;
+                                              },
+                                              [&] {
+                                                  ran.push_back(4);
+                                                  return true;
+                                              });
     EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(failed, 2);
 }

@@ -10,12 +10,12 @@
 namespace halvora::test {
 namespace {
 
-constexpr std::int32_t kNoDevice = 266;   // what "open cdaudio" answers without a drive
+constexpr std::int32_t kNoDevice = 266;  // what "open cdaudio" answers without a drive
 constexpr std::int32_t kOutOfRange = 282;
 constexpr std::int32_t kBadPosition = 257;
 
-const std::vector<std::string> kThreeQueries = {
-    "status cdaudio current track", "status cdaudio number of tracks", "status cdaudio mode"};
+const std::vector<std::string> kThreeQueries = {"status cdaudio current track", "status cdaudio number of tracks",
+                                                "status cdaudio mode"};
 
 std::vector<std::string> queriesThen(std::vector<std::string> more) {
     std::vector<std::string> commands = kThreeQueries;
@@ -36,7 +36,8 @@ protected:
         }
     }
     void noDrive() {
-        for (const std::string& command : kThreeQueries) device.answer(command, {kNoDevice, ""});
+        for (const std::string& command : kThreeQueries)
+            device.answer(command, {kNoDevice, ""});
         device.errorText(kNoDevice, "The specified device is not open or is not recognized by MCI.");
     }
     std::vector<std::string> step() {
@@ -70,8 +71,7 @@ TEST_F(CdPlaybackTest, StepUsesTheReplyBufferOf512ForQueriesAnd255ForTheMode) {
     EXPECT_EQ(device.takeCalls(),
               (std::vector<MediaCall>{withReply("status cdaudio current track", 512),
                                       withReply("status cdaudio number of tracks", 512),
-                                      withReply("status cdaudio mode", 255),
-                                      withReply("play cdaudio", 512)}));
+                                      withReply("status cdaudio mode", 255), withReply("play cdaudio", 512)}));
     EXPECT_TRUE(cd.playing());
 }
 
@@ -184,8 +184,7 @@ TEST_F(CdPlaybackTest, NoDiscEndsPollingAtTheFirstQuery) {
 TEST_F(CdPlaybackTest, FailingTrackCountEndsPolling) {
     disc("1", 10, "stopped");
     device.answer("status cdaudio number of tracks", {kNoDevice, ""});
-    EXPECT_EQ(step(), (std::vector<std::string>{"status cdaudio current track",
-                                                "status cdaudio number of tracks"}));
+    EXPECT_EQ(step(), (std::vector<std::string>{"status cdaudio current track", "status cdaudio number of tracks"}));
     EXPECT_FALSE(cd.playing());
 }
 
@@ -207,8 +206,7 @@ TEST_F(CdPlaybackTest, AFailedModeQueryAfterAStoppedOneDoesNotCountAsStopped) {
 }
 
 TEST_F(CdPlaybackTest, AnyRunTimeErrorInTheStepEndsPolling) {
-    for (const std::string& failing : {std::string("status cdaudio current track"),
-                                       std::string("status cdaudio mode"),
+    for (const std::string& failing : {std::string("status cdaudio current track"), std::string("status cdaudio mode"),
                                        std::string("play cdaudio")}) {
         SCOPED_TRACE(failing);
         ScriptedMediaDevice fresh;

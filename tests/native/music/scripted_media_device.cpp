@@ -22,7 +22,8 @@ void fill(char* buffer, std::uint32_t size, const std::string& text) {
 
 std::vector<std::string> ScriptedMediaDevice::takeCommands() {
     std::vector<std::string> commands;
-    for (const MediaCall& call : takeCalls()) commands.push_back(call.command);
+    for (const MediaCall& call : takeCalls())
+        commands.push_back(call.command);
     return commands;
 }
 

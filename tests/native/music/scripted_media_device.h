@@ -19,9 +19,7 @@ struct MediaCall {
 };
 
 // A call with a reply buffer, and one without.
-inline MediaCall withReply(std::string command, std::uint32_t size) {
-    return {std::move(command), true, size};
-}
+inline MediaCall withReply(std::string command, std::uint32_t size) { return {std::move(command), true, size}; }
 inline MediaCall noReply(std::string command) { return {std::move(command), false, 0}; }
 
 struct MediaAnswer {

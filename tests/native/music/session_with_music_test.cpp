@@ -54,7 +54,8 @@ TEST_F(SessionWithMusicTest, CdThatAnswersIsStoppedAndClosedAtTheEnd) {
     device.answer("status cdaudio mode", {0, "playing"});
     host.Load();
     device.takeCommands();
-    for (int tick = 0; tick < 3; ++tick) host.Timer2Tick();
+    for (int tick = 0; tick < 3; ++tick)
+        host.Timer2Tick();
     EXPECT_EQ(device.takeCommands().size(), 9u);
     EXPECT_TRUE(platform.timer2.Enabled());
     host.QueryUnload();
@@ -85,8 +86,7 @@ TEST_F(SessionWithMusicTest, WavSessionLoopsTheFileAndStopsThePlayer) {
     host.Load();
     host.QueryUnload();
     EXPECT_TRUE(device.takeCommands().empty());
-    EXPECT_EQ(device.soundCalls(),
-              (std::vector<SoundCall>{{"C:\\Music\\tone.Wav", 0x0002000B}, {std::nullopt, 0}}));
+    EXPECT_EQ(device.soundCalls(), (std::vector<SoundCall>{{"C:\\Music\\tone.Wav", 0x0002000B}, {std::nullopt, 0}}));
     EXPECT_FALSE(platform.timer1.Enabled());
 }
 

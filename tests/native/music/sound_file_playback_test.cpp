@@ -136,19 +136,16 @@ TEST_F(SoundFilePlaybackTest, ASessionWhoseOpenFailedRetriesSilentlyEverySecond)
     sound.Mp3RepeatCheck();
     sound.StopMp3();
     EXPECT_EQ(device.takeCalls(),
-              (std::vector<MediaCall>{noReply(kOpenTone),
-                                      withReply("status MP3Play mode", 30), noReply("stop MP3Play"),
-                                      noReply("play MP3Play from 0"),
-                                      withReply("status MP3Play mode", 30), noReply("stop MP3Play"),
-                                      noReply("play MP3Play from 0"),
-                                      noReply("stop MP3Play"), noReply("close MP3Play")}));
+              (std::vector<MediaCall>{noReply(kOpenTone), withReply("status MP3Play mode", 30), noReply("stop MP3Play"),
+                                      noReply("play MP3Play from 0"), withReply("status MP3Play mode", 30),
+                                      noReply("stop MP3Play"), noReply("play MP3Play from 0"), noReply("stop MP3Play"),
+                                      noReply("close MP3Play")}));
     EXPECT_EQ(lastApiResult, kUntouched);
 }
 
 TEST_F(SoundFilePlaybackTest, StopMp3StopsAndCloses) {
     sound.StopMp3();
-    EXPECT_EQ(device.takeCalls(),
-              (std::vector<MediaCall>{noReply("stop MP3Play"), noReply("close MP3Play")}));
+    EXPECT_EQ(device.takeCalls(), (std::vector<MediaCall>{noReply("stop MP3Play"), noReply("close MP3Play")}));
 }
 
 }  // namespace

@@ -6,15 +6,13 @@
 
 namespace {
 
-InputGate gateAt(CursorPoint start)
-{
+InputGate gateAt(CursorPoint start) {
     InputGate gate;
     gate.takeBaseline(start);
     return gate;
 }
 
-TEST(CursorTravel, AddsHorizontalAndVerticalDistance)
-{
+TEST(CursorTravel, AddsHorizontalAndVerticalDistance) {
     EXPECT_EQ(cursorTravel({10, 10}, {13, 11}), 4);
     EXPECT_EQ(cursorTravel({13, 11}, {10, 10}), 4);
     EXPECT_EQ(cursorTravel({0, 0}, {-3, 2}), 5);
@@ -22,8 +20,7 @@ TEST(CursorTravel, AddsHorizontalAndVerticalDistance)
               2 * (static_cast<int64_t>(INT32_MAX) - INT32_MIN));
 }
 
-TEST(InputGate, FirstMovementNeverArmsEvenWhenItJumps)
-{
+TEST(InputGate, FirstMovementNeverArmsEvenWhenItJumps) {
     InputGate gate = gateAt({100, 100});
     EXPECT_TRUE(gate.moveEndsSaver({600, 500}));
     EXPECT_TRUE(gate.firstMoveSeen());
@@ -33,8 +30,7 @@ TEST(InputGate, FirstMovementNeverArmsEvenWhenItJumps)
     EXPECT_EQ(gate.savedCursor().y, 100);
 }
 
-TEST(InputGate, SecondMovementArmsAndEndsBeyondThreshold)
-{
+TEST(InputGate, SecondMovementArmsAndEndsBeyondThreshold) {
     InputGate gate = gateAt({100, 100});
     EXPECT_FALSE(gate.moveEndsSaver({100, 100}));
     EXPECT_FALSE(gate.closeArmed());
@@ -49,8 +45,7 @@ struct MoveCase {
 
 class ThresholdTest : public testing::TestWithParam<MoveCase> {};
 
-TEST_P(ThresholdTest, EndsOnlyBeyondFourPixelsOfTravel)
-{
+TEST_P(ThresholdTest, EndsOnlyBeyondFourPixelsOfTravel) {
     InputGate gate = gateAt({200, 200});
     gate.moveEndsSaver({200, 200});
     const MoveCase c = GetParam();
@@ -68,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Travel, ThresholdTest,
                                          MoveCase{{205, 200}, true}, MoveCase{{199, 204}, true},
                                          MoveCase{{195, 200}, true}));
 
-TEST(InputGate, SlowCreepingFollowsTheCursorAndNeverEnds)
-{
+TEST(InputGate, SlowCreepingFollowsTheCursorAndNeverEnds) {
     InputGate gate = gateAt({0, 0});
     gate.moveEndsSaver({0, 0});
     for (int32_t step = 1; step <= 200; ++step)
@@ -78,8 +72,7 @@ TEST(InputGate, SlowCreepingFollowsTheCursorAndNeverEnds)
     EXPECT_EQ(gate.savedCursor().y, 200);
 }
 
-TEST(InputGate, ArmingStaysOnceSet)
-{
+TEST(InputGate, ArmingStaysOnceSet) {
     InputGate gate = gateAt({0, 0});
     EXPECT_FALSE(gate.closeArmed());
     gate.arm();
@@ -89,4 +82,4 @@ TEST(InputGate, ArmingStaysOnceSet)
     EXPECT_TRUE(gate.closeArmed());
 }
 
-} // namespace
+}  // namespace

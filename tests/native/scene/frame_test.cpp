@@ -16,14 +16,14 @@ using testing::GlCall;
 using testing::GlRecorder;
 
 struct FadeCase {
-  int32_t blurAmount;
-  float alpha;
+    int32_t blurAmount;
+    float alpha;
 };
 
 class FadeAlpha : public ::testing::TestWithParam<FadeCase> {};
 
 TEST_P(FadeAlpha, FallsWithTheFourthRootOfTheBlur) {
-  EXPECT_NEAR(fadeAlpha(GetParam().blurAmount), GetParam().alpha, 5e-8);
+    EXPECT_NEAR(fadeAlpha(GetParam().blurAmount), GetParam().alpha, 5e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, FadeAlpha,
@@ -31,217 +31,219 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, FadeAlpha,
                                            FadeCase{100, 0.0100051f}));
 
 TEST(FadeAlphaPrecision, UsesTheSingleFloatScale) {
-  EXPECT_EQ(fadeAlpha(16), static_cast<float>(0.5 - 2.0 * static_cast<double>(0.15495f)));
-  EXPECT_NE(fadeAlpha(16), static_cast<float>(0.5 - 2.0 * 0.15495));
+    EXPECT_EQ(fadeAlpha(16), static_cast<float>(0.5 - 2.0 * static_cast<double>(0.15495f)));
+    EXPECT_NE(fadeAlpha(16), static_cast<float>(0.5 - 2.0 * 0.15495));
 }
 
 TEST(Spin, RunsInHalfDegreesAndWrapsOnlyAfterReaching360) {
-  SpinState spin;
-  for (int frame = 1; frame <= 719; ++frame) {
+    SpinState spin;
+    for (int frame = 1; frame <= 719; ++frame) {
+        advanceSpin(spin, 50);
+        ASSERT_EQ(spin.spinAngle, 0.5f * static_cast<float>(frame)) << "frame " << frame;
+    }
     advanceSpin(spin, 50);
-    ASSERT_EQ(spin.spinAngle, 0.5f * static_cast<float>(frame)) << "frame " << frame;
-  }
-  advanceSpin(spin, 50);
-  EXPECT_EQ(spin.spinAngle, 360.0f);  // frame 720: the unrounded sum is still below 360
-  advanceSpin(spin, 50);
-  EXPECT_EQ(spin.spinAngle, 0.5f);  // frame 721
+    EXPECT_EQ(spin.spinAngle, 360.0f);  // frame 720: the unrounded sum is still below 360
+    advanceSpin(spin, 50);
+    EXPECT_EQ(spin.spinAngle, 0.5f);  // frame 721
 }
 
 TEST(Spin, CosineAndSineOfTheStoredAngle) {
-  SpinState spin;
-  advanceSpin(spin, 50);
-  const double radians = 0.5 * static_cast<double>(0.017453292f);
-  EXPECT_EQ(spin.spinCos, static_cast<float>(std::cos(radians)));
-  EXPECT_EQ(spin.spinSin, static_cast<float>(std::sin(radians)));
-  SpinState quarter{89.5f, 0.0f, 0.0f};
-  advanceSpin(quarter, 50);
-  EXPECT_NEAR(quarter.spinCos, 0.0f, 1e-7);
-  EXPECT_FLOAT_EQ(quarter.spinSin, 1.0f);
+    SpinState spin;
+    advanceSpin(spin, 50);
+    const double radians = 0.5 * static_cast<double>(0.017453292f);
+    EXPECT_EQ(spin.spinCos, static_cast<float>(std::cos(radians)));
+    EXPECT_EQ(spin.spinSin, static_cast<float>(std::sin(radians)));
+    SpinState quarter{89.5f, 0.0f, 0.0f};
+    advanceSpin(quarter, 50);
+    EXPECT_NEAR(quarter.spinCos, 0.0f, 1e-7);
+    EXPECT_FLOAT_EQ(quarter.spinSin, 1.0f);
 }
 
 TEST(Spin, NeverNegative) {
-  SpinState spin;
-  for (int frame = 0; frame < 5000; ++frame) {
-    advanceSpin(spin, 777);
-    ASSERT_GE(spin.spinAngle, 0.0f);
-    ASSERT_LE(spin.spinAngle, 360.0f);
-  }
+    SpinState spin;
+    for (int frame = 0; frame < 5000; ++frame) {
+        advanceSpin(spin, 777);
+        ASSERT_GE(spin.spinAngle, 0.0f);
+        ASSERT_LE(spin.spinAngle, 360.0f);
+    }
 }
 
 TEST(Taper, TableIsTheSinesToThreePlaces) {
-  const std::array<float, 5> expected{0.259f, 0.5f, 0.707f, 0.866f, 0.966f};
-  EXPECT_EQ(kTaperScales, expected);
+    const std::array<float, 5> expected{0.259f, 0.5f, 0.707f, 0.866f, 0.966f};
+    EXPECT_EQ(kTaperScales, expected);
 }
 
-std::vector<GlCall> expectedPointCalls(const TrailPoint& p, float brightness, const SpinState& spin, int stepsFromHead) {
-  const Rgb rgb = hueToRgb(p.hue, p.saturation, brightness);
-  const Vec3f at = spunPosition(spin, p);
-  std::vector<GlCall> calls{{"glColor3fv", {rgb[0], rgb[1], rgb[2]}},
-                            {"glPushMatrix", {}},
-                            {"glTranslatef", {at.x, at.y, at.z}}};
-  if (stepsFromHead < 5) {
-    const double s = kTaperScales[static_cast<std::size_t>(stepsFromHead)];
-    calls.push_back({"glScalef", {s, s, s}});
-  }
-  calls.push_back({"glCallList", {1.0}});
-  calls.push_back({"glPopMatrix", {}});
-  return calls;
+std::vector<GlCall> expectedPointCalls(const TrailPoint& p, float brightness, const SpinState& spin,
+                                       int stepsFromHead) {
+    const Rgb rgb = hueToRgb(p.hue, p.saturation, brightness);
+    const Vec3f at = spunPosition(spin, p);
+    std::vector<GlCall> calls{
+        {"glColor3fv", {rgb[0], rgb[1], rgb[2]}}, {"glPushMatrix", {}}, {"glTranslatef", {at.x, at.y, at.z}}};
+    if (stepsFromHead < 5) {
+        const double s = kTaperScales[static_cast<std::size_t>(stepsFromHead)];
+        calls.push_back({"glScalef", {s, s, s}});
+    }
+    calls.push_back({"glCallList", {1.0}});
+    calls.push_back({"glPopMatrix", {}});
+    return calls;
 }
 
 TEST(DrawTrail, DrawsOldestToHeadWithTaperAndAgesEachPoint) {
-  int32_t next = 0;
-  Trail trail(next, 5, 8);
-  for (std::size_t i = 0; i < 8; ++i) {
-    const float f = static_cast<float>(i);
-    trail.points[i] = {0.1f * f, -0.2f * f, 0.3f + f, 0.11f * f, 1.0f - 0.1f * f};
-  }
-  trail.head = 2;
-  const Trail before = trail;
-  const TrailView view{{30.0f, 0.866025388f, 0.5f}, 0.125f, {1.5f, 0.25f}};
+    int32_t next = 0;
+    Trail trail(next, 5, 8);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const float f = static_cast<float>(i);
+        trail.points[i] = {0.1f * f, -0.2f * f, 0.3f + f, 0.11f * f, 1.0f - 0.1f * f};
+    }
+    trail.head = 2;
+    const Trail before = trail;
+    const TrailView view{{30.0f, 0.866025388f, 0.5f}, 0.125f, {1.5f, 0.25f}};
 
-  GlRecorder gl;
-  drawTrail(gl, trail, view);
+    GlRecorder gl;
+    drawTrail(gl, trail, view);
 
-  std::vector<GlCall> expected;
-  float brightness = 0.125f;
-  for (int j = 0; j < 8; ++j) {
-    const std::size_t index = static_cast<std::size_t>((2 + 1 + j) % 8);
-    const auto calls = expectedPointCalls(before.points[index], brightness, view.spin, 7 - j);
-    expected.insert(expected.end(), calls.begin(), calls.end());
-    brightness += 0.125f;
-  }
-  EXPECT_EQ(gl.calls, expected);
+    std::vector<GlCall> expected;
+    float brightness = 0.125f;
+    for (int j = 0; j < 8; ++j) {
+        const std::size_t index = static_cast<std::size_t>((2 + 1 + j) % 8);
+        const auto calls = expectedPointCalls(before.points[index], brightness, view.spin, 7 - j);
+        expected.insert(expected.end(), calls.begin(), calls.end());
+        brightness += 0.125f;
+    }
+    EXPECT_EQ(gl.calls, expected);
 
-  // Oldest first: slot 3, then 4, ..., 7, 0, 1 and the head, slot 2, last.
-  EXPECT_EQ(gl.calls[2].args[1], before.points[3].y);
-  EXPECT_EQ(gl.calls.back().name, "glPopMatrix");
+    // Oldest first: slot 3, then 4, ..., 7, 0, 1 and the head, slot 2, last.
+    EXPECT_EQ(gl.calls[2].args[1], before.points[3].y);
+    EXPECT_EQ(gl.calls.back().name, "glPopMatrix");
 
-  for (std::size_t i = 0; i < 8; ++i) {
-    TrailPoint aged = before.points[i];
-    agePoint(aged, view.derived);
-    EXPECT_EQ(trail.points[i].x, aged.x) << i;
-    EXPECT_EQ(trail.points[i].z, aged.z) << i;
-    EXPECT_EQ(trail.points[i].hue, before.points[i].hue) << i;
-  }
-  EXPECT_EQ(trail.head, 2);
+    for (std::size_t i = 0; i < 8; ++i) {
+        TrailPoint aged = before.points[i];
+        agePoint(aged, view.derived);
+        EXPECT_EQ(trail.points[i].x, aged.x) << i;
+        EXPECT_EQ(trail.points[i].z, aged.z) << i;
+        EXPECT_EQ(trail.points[i].hue, before.points[i].hue) << i;
+    }
+    EXPECT_EQ(trail.head, 2);
 }
 
 TEST(DrawTrail, HeadAtQuarterSizeAndFullSizeFromFiveStepsBack) {
-  int32_t next = 0;
-  Trail trail(next, 5, 300);
-  trail.head = 299;
-  GlRecorder gl;
-  drawTrail(gl, trail, {{0.0f, 1.0f, 0.0f}, 1.0f / 300.0f, {}});
-  std::vector<double> scales;
-  int callLists = 0;
-  for (const GlCall& call : gl.calls) {
-    if (call.name == "glScalef") {
-      scales.push_back(call.args[0]);
+    int32_t next = 0;
+    Trail trail(next, 5, 300);
+    trail.head = 299;
+    GlRecorder gl;
+    drawTrail(gl, trail, {{0.0f, 1.0f, 0.0f}, 1.0f / 300.0f, {}});
+    std::vector<double> scales;
+    int callLists = 0;
+    for (const GlCall& call : gl.calls) {
+        if (call.name == "glScalef") {
+            scales.push_back(call.args[0]);
+        }
+        callLists += call.name == "glCallList" ? 1 : 0;
     }
-    callLists += call.name == "glCallList" ? 1 : 0;
-  }
-  EXPECT_EQ(callLists, 300);
-  EXPECT_EQ(scales, (std::vector<double>{0.966f, 0.866f, 0.707f, 0.5f, 0.259f}));
+    EXPECT_EQ(callLists, 300);
+    EXPECT_EQ(scales, (std::vector<double>{0.966f, 0.866f, 0.707f, 0.5f, 0.259f}));
 }
 
 TEST(DrawTrail, BrightnessIsAFloatSumOfSteps) {
-  int32_t next = 0;
-  Trail trail(next, 5, 300);  // parked points: white at the brightness
-  const float step = 1.0f / 300.0f;
-  GlRecorder gl;
-  drawTrail(gl, trail, {{0.0f, 1.0f, 0.0f}, step, {}});
-  std::vector<float> reds;
-  for (const GlCall& call : gl.calls) {
-    if (call.name == "glColor3fv") {
-      reds.push_back(static_cast<float>(call.args[0]));
+    int32_t next = 0;
+    Trail trail(next, 5, 300);  // parked points: white at the brightness
+    const float step = 1.0f / 300.0f;
+    GlRecorder gl;
+    drawTrail(gl, trail, {{0.0f, 1.0f, 0.0f}, step, {}});
+    std::vector<float> reds;
+    for (const GlCall& call : gl.calls) {
+        if (call.name == "glColor3fv") {
+            reds.push_back(static_cast<float>(call.args[0]));
+        }
     }
-  }
-  ASSERT_EQ(reds.size(), 300u);
-  float sum = step;
-  int differsFromQuotient = 0;
-  for (std::size_t j = 0; j < 300; ++j) {
-    ASSERT_EQ(reds[j], sum) << j;
-    differsFromQuotient += sum != static_cast<float>(static_cast<double>(j + 1) / 300.0) ? 1 : 0;
-    sum += step;
-  }
-  EXPECT_EQ(reds[0], step);
-  EXPECT_GT(differsFromQuotient, 0);
-  EXPECT_NEAR(reds[299], 1.0f, 1e-5);
+    ASSERT_EQ(reds.size(), 300u);
+    float sum = step;
+    int differsFromQuotient = 0;
+    for (std::size_t j = 0; j < 300; ++j) {
+        ASSERT_EQ(reds[j], sum) << j;
+        differsFromQuotient += sum != static_cast<float>(static_cast<double>(j + 1) / 300.0) ? 1 : 0;
+        sum += step;
+    }
+    EXPECT_EQ(reds[0], step);
+    EXPECT_GT(differsFromQuotient, 0);
+    EXPECT_NEAR(reds[299], 1.0f, 1e-5);
 }
 
 TEST(DrawTrail, TurnsOnlyThePosition) {
-  const SpinState spin{90.0f, 0.0f, 1.0f};
-  const Vec3f at = spunPosition(spin, {1.0f, 2.0f, 3.0f, 0.0f, 0.0f});
-  EXPECT_EQ(at.x, 3.0f);
-  EXPECT_EQ(at.y, 2.0f);
-  EXPECT_EQ(at.z, -1.0f);
+    const SpinState spin{90.0f, 0.0f, 1.0f};
+    const Vec3f at = spunPosition(spin, {1.0f, 2.0f, 3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(at.x, 3.0f);
+    EXPECT_EQ(at.y, 2.0f);
+    EXPECT_EQ(at.z, -1.0f);
 }
 
 SceneState smallScene(int32_t blurAmount) {
-  SceneState state;
-  state.settings = kFixedSceneSettings;
-  state.settings.fieldCount = 2;
-  state.settings.trailsPerField = 2;
-  state.settings.trailLength = 4;
-  state.settings.blurAmount = blurAmount;
-  state.brightnessStep = 0.25f;
-  seedAndDiscard(state.sceneRandom, 1);
-  createScene(state);
-  return state;
+    SceneState state;
+    state.settings = kFixedSceneSettings;
+    state.settings.fieldCount = 2;
+    state.settings.trailsPerField = 2;
+    state.settings.trailLength = 4;
+    state.settings.blurAmount = blurAmount;
+    state.brightnessStep = 0.25f;
+    seedAndDiscard(state.sceneRandom, 1);
+    createScene(state);
+    return state;
 }
 
 TEST(DrawFrame, FadesTurnsBlendsDrawsAndPresentsInOrder) {
-  SceneState state = smallScene(30);
-  GlRecorder gl;
-  drawFrame(gl, state);
-  const std::vector<GlCall> prologue{
-      {"glLoadIdentity", {}},
-      {"glBlendFunc", {double(gl::kSrcAlpha), double(gl::kOneMinusSrcAlpha)}},
-      {"glEnable", {double(gl::kBlend)}},
-      {"glDisable", {double(gl::kDepthTest)}},
-      {"glColor4f", {0.0, 0.0, 0.0, fadeAlpha(30)}},
-      {"glBegin", {double(gl::kTriangleStrip)}},
-      {"glVertex3f", {-5.0, -4.0, 0.0}},
-      {"glVertex3f", {5.0, -4.0, 0.0}},
-      {"glVertex3f", {-5.0, 4.0, 0.0}},
-      {"glVertex3f", {5.0, 4.0, 0.0}},
-      {"glEnd", {}},
-      {"glBlendFunc", {double(gl::kOne), double(gl::kOne)}},
-      {"glEnable", {double(gl::kBlend)}},
-  };
-  ASSERT_GE(gl.calls.size(), prologue.size() + 2);
-  EXPECT_EQ(std::vector<GlCall>(gl.calls.begin(), gl.calls.begin() + static_cast<std::ptrdiff_t>(prologue.size())), prologue);
-  EXPECT_EQ(gl.calls[gl.calls.size() - 2].name, "glFlush");
-  EXPECT_EQ(gl.calls.back().name, "present");
-  // 2 fields x 2 trails x 4 points, six calls each: all four are near enough the head to scale.
-  EXPECT_EQ(gl.calls.size(), prologue.size() + 2 * 2 * 4 * 6 + 2);
-  EXPECT_EQ(state.spin.spinAngle, 0.5f);
-  EXPECT_EQ(state.fields[1].trails[1].head, 1);
+    SceneState state = smallScene(30);
+    GlRecorder gl;
+    drawFrame(gl, state);
+    const std::vector<GlCall> prologue{
+        {"glLoadIdentity", {}},
+        {"glBlendFunc", {double(gl::kSrcAlpha), double(gl::kOneMinusSrcAlpha)}},
+        {"glEnable", {double(gl::kBlend)}},
+        {"glDisable", {double(gl::kDepthTest)}},
+        {"glColor4f", {0.0, 0.0, 0.0, fadeAlpha(30)}},
+        {"glBegin", {double(gl::kTriangleStrip)}},
+        {"glVertex3f", {-5.0, -4.0, 0.0}},
+        {"glVertex3f", {5.0, -4.0, 0.0}},
+        {"glVertex3f", {-5.0, 4.0, 0.0}},
+        {"glVertex3f", {5.0, 4.0, 0.0}},
+        {"glEnd", {}},
+        {"glBlendFunc", {double(gl::kOne), double(gl::kOne)}},
+        {"glEnable", {double(gl::kBlend)}},
+    };
+    ASSERT_GE(gl.calls.size(), prologue.size() + 2);
+    EXPECT_EQ(std::vector<GlCall>(gl.calls.begin(), gl.calls.begin() + static_cast<std::ptrdiff_t>(prologue.size())),
+              prologue);
+    EXPECT_EQ(gl.calls[gl.calls.size() - 2].name, "glFlush");
+    EXPECT_EQ(gl.calls.back().name, "present");
+    // 2 fields x 2 trails x 4 points, six calls each: all four are near enough the head to scale.
+    EXPECT_EQ(gl.calls.size(), prologue.size() + 2 * 2 * 4 * 6 + 2);
+    EXPECT_EQ(state.spin.spinAngle, 0.5f);
+    EXPECT_EQ(state.fields[1].trails[1].head, 1);
 }
 
 TEST(DrawFrame, ClearsInsteadOfFadingWithoutBlur) {
-  SceneState state = smallScene(0);
-  GlRecorder gl;
-  drawFrame(gl, state);
-  ASSERT_GE(gl.calls.size(), 4u);
-  EXPECT_EQ(gl.calls[1], (GlCall{"glClear", {double(gl::kColorBufferBit)}}));
-  EXPECT_EQ(gl.calls[2], (GlCall{"glBlendFunc", {double(gl::kOne), double(gl::kOne)}}));
-  for (const GlCall& call : gl.calls) {
-    EXPECT_NE(call.name, "glColor4f");
-  }
+    SceneState state = smallScene(0);
+    GlRecorder gl;
+    drawFrame(gl, state);
+    ASSERT_GE(gl.calls.size(), 4u);
+    EXPECT_EQ(gl.calls[1], (GlCall{"glClear", {double(gl::kColorBufferBit)}}));
+    EXPECT_EQ(gl.calls[2], (GlCall{"glBlendFunc", {double(gl::kOne), double(gl::kOne)}}));
+    for (const GlCall& call : gl.calls) {
+        EXPECT_NE(call.name, "glColor4f");
+    }
 }
 
 TEST(DrawFrame, DrawsEachTrailRightAfterItsStepWithTheNewSpin) {
-  SceneState state = smallScene(30);
-  SceneState twin = smallScene(30);
-  GlRecorder gl;
-  drawFrame(gl, state);
-  // The first drawn point is trail 0's oldest: slot 2, still parked, turned by 0.5 degrees.
-  advanceSpin(twin.spin, 50);
-  const Vec3f parked = spunPosition(twin.spin, TrailPoint{});
-  const auto first = std::find_if(gl.calls.begin(), gl.calls.end(), [](const GlCall& c) { return c.name == "glTranslatef"; });
-  ASSERT_NE(first, gl.calls.end());
-  EXPECT_EQ(*first, (GlCall{"glTranslatef", {parked.x, parked.y, parked.z}}));
+    SceneState state = smallScene(30);
+    SceneState twin = smallScene(30);
+    GlRecorder gl;
+    drawFrame(gl, state);
+    // The first drawn point is trail 0's oldest: slot 2, still parked, turned by 0.5 degrees.
+    advanceSpin(twin.spin, 50);
+    const Vec3f parked = spunPosition(twin.spin, TrailPoint{});
+    const auto first =
+        std::find_if(gl.calls.begin(), gl.calls.end(), [](const GlCall& c) { return c.name == "glTranslatef"; });
+    ASSERT_NE(first, gl.calls.end());
+    EXPECT_EQ(*first, (GlCall{"glTranslatef", {parked.x, parked.y, parked.z}}));
 }
 
 }  // namespace

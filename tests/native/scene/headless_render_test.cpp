@@ -22,131 +22,132 @@ namespace {
 using Pixel = std::array<int, 3>;
 
 class HeadlessRender : public ::testing::Test {
- protected:
-  void open(int32_t width, int32_t height) {
-    std::string error;
-    context = HeadlessContext::create(width, height, error);
-    ASSERT_TRUE(context) << error;
-    state.settings = kFixedSceneSettings;
-    seedAndDiscard(state.sceneRandom, 7);
-    setUpSceneGraphics(gl, state, {0, 0, width, height});
-  }
+protected:
+    void open(int32_t width, int32_t height) {
+        std::string error;
+        context = HeadlessContext::create(width, height, error);
+        ASSERT_TRUE(context) << error;
+        state.settings = kFixedSceneSettings;
+        seedAndDiscard(state.sceneRandom, 7);
+        setUpSceneGraphics(gl, state, {0, 0, width, height});
+    }
 
-  Pixel pixel(int32_t x, int32_t y) {
-    const auto rgb = context->readRgb();
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(context->width()) +
-                            static_cast<std::size_t>(x)) * 3;
-    return {rgb[at], rgb[at + 1], rgb[at + 2]};
-  }
+    Pixel pixel(int32_t x, int32_t y) {
+        const auto rgb = context->readRgb();
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(context->width()) + static_cast<std::size_t>(x)) *
+            3;
+        return {rgb[at], rgb[at + 1], rgb[at + 2]};
+    }
 
-  void fillWhite() {
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+    void fillWhite() {
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
-  std::unique_ptr<HeadlessContext> context;
-  SceneState state;
-  OpenGlBackend gl;
+    std::unique_ptr<HeadlessContext> context;
+    SceneState state;
+    OpenGlBackend gl;
 };
 
 void expectNear(const Pixel& actual, const Pixel& expected, int tolerance) {
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
-  }
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+    }
 }
 
 TEST_F(HeadlessRender, GlowSpriteModulatesTheColourBrightestAtItsCentre) {
-  open(64, 64);
-  glClear(GL_COLOR_BUFFER_BIT);
-  gl.blendFunc(gl::kOne, gl::kOne);
-  gl.enable(gl::kBlend);
-  gl.loadIdentity();
-  const float colour[3] = {1.0f, 0.5f, 0.0f};
-  gl.color3fv(colour);
-  gl.scalef(50.0f, 50.0f, 50.0f);  // half-size 1 at the origin plane: about 10.7 pixels
-  gl.callList(gl::kSpriteList);
-  context->finish();
-  // The pixel centre lies half a pixel (1.5 texels) off the sprite's centre.
-  const Pixel centre = pixel(32, 32);
-  EXPECT_GT(centre[0], 200);
-  EXPECT_NEAR(centre[1], centre[0] / 2, 3);
-  EXPECT_EQ(centre[2], 0);
-  const Pixel halfway = pixel(32 + 5, 32);
-  EXPECT_GT(halfway[0], 30);
-  EXPECT_LT(halfway[0], 120);
-  expectNear(pixel(32 + 14, 32), {0, 0, 0}, 0);
-  expectNear(pixel(2, 2), {0, 0, 0}, 0);
+    open(64, 64);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gl.blendFunc(gl::kOne, gl::kOne);
+    gl.enable(gl::kBlend);
+    gl.loadIdentity();
+    const float colour[3] = {1.0f, 0.5f, 0.0f};
+    gl.color3fv(colour);
+    gl.scalef(50.0f, 50.0f, 50.0f);  // half-size 1 at the origin plane: about 10.7 pixels
+    gl.callList(gl::kSpriteList);
+    context->finish();
+    // The pixel centre lies half a pixel (1.5 texels) off the sprite's centre.
+    const Pixel centre = pixel(32, 32);
+    EXPECT_GT(centre[0], 200);
+    EXPECT_NEAR(centre[1], centre[0] / 2, 3);
+    EXPECT_EQ(centre[2], 0);
+    const Pixel halfway = pixel(32 + 5, 32);
+    EXPECT_GT(halfway[0], 30);
+    EXPECT_LT(halfway[0], 120);
+    expectNear(pixel(32 + 14, 32), {0, 0, 0}, 0);
+    expectNear(pixel(2, 2), {0, 0, 0}, 0);
 }
 
 TEST_F(HeadlessRender, FadeStripDarkensByItsAlpha) {
-  open(64, 48);
-  fillWhite();
-  fadeOrClear(gl, 30);
-  context->finish();
-  const int faded = static_cast<int>(255.0 * (1.0 - static_cast<double>(fadeAlpha(30))) + 0.5);
-  expectNear(pixel(32, 24), {faded, faded, faded}, 2);
-  expectNear(pixel(0, 0), {faded, faded, faded}, 2);
+    open(64, 48);
+    fillWhite();
+    fadeOrClear(gl, 30);
+    context->finish();
+    const int faded = static_cast<int>(255.0 * (1.0 - static_cast<double>(fadeAlpha(30))) + 0.5);
+    expectNear(pixel(32, 24), {faded, faded, faded}, 2);
+    expectNear(pixel(0, 0), {faded, faded, faded}, 2);
 }
 
 TEST_F(HeadlessRender, ScreensWiderThanTheStripKeepUnfadedEdges) {
-  open(200, 100);  // aspect 2, beyond the strip's 1.678
-  fillWhite();
-  fadeOrClear(gl, 30);
-  context->finish();
-  expectNear(pixel(0, 50), {255, 255, 255}, 0);
-  expectNear(pixel(199, 50), {255, 255, 255}, 0);
-  EXPECT_LT(pixel(100, 50)[0], 230);
+    open(200, 100);  // aspect 2, beyond the strip's 1.678
+    fillWhite();
+    fadeOrClear(gl, 30);
+    context->finish();
+    expectNear(pixel(0, 50), {255, 255, 255}, 0);
+    expectNear(pixel(199, 50), {255, 255, 255}, 0);
+    EXPECT_LT(pixel(100, 50)[0], 230);
 }
 
 TEST_F(HeadlessRender, AnimationGlowsInManyHuesOnBlack) {
-  open(160, 120);
-  for (int frame = 0; frame < 240; ++frame) {
-    drawFrame(gl, state);
-  }
-  context->finish();
-  const auto rgb = context->readRgb();
-  std::set<int> hues;
-  std::size_t lit = 0;
-  std::size_t dark = 0;
-  for (std::size_t at = 0; at < rgb.size(); at += 3) {
-    const int r = rgb[at];
-    const int g = rgb[at + 1];
-    const int b = rgb[at + 2];
-    const int brightest = std::max({r, g, b});
-    if (brightest < 8) {
-      ++dark;
-      continue;
+    open(160, 120);
+    for (int frame = 0; frame < 240; ++frame) {
+        drawFrame(gl, state);
     }
-    ++lit;
-    // Which channels carry the colour: a coarse hue class.
-    hues.insert((r * 2 > brightest ? 1 : 0) | (g * 2 > brightest ? 2 : 0) | (b * 2 > brightest ? 4 : 0));
-  }
-  const std::size_t pixels = rgb.size() / 3;
-  EXPECT_GT(lit, pixels / 20);
-  EXPECT_GT(dark, pixels / 4);
-  EXPECT_GE(hues.size(), 5u);
+    context->finish();
+    const auto rgb = context->readRgb();
+    std::set<int> hues;
+    std::size_t lit = 0;
+    std::size_t dark = 0;
+    for (std::size_t at = 0; at < rgb.size(); at += 3) {
+        const int r = rgb[at];
+        const int g = rgb[at + 1];
+        const int b = rgb[at + 2];
+        const int brightest = std::max({r, g, b});
+        if (brightest < 8) {
+            ++dark;
+            continue;
+        }
+        ++lit;
+        // Which channels carry the colour: a coarse hue class.
+        hues.insert((r * 2 > brightest ? 1 : 0) | (g * 2 > brightest ? 2 : 0) | (b * 2 > brightest ? 4 : 0));
+    }
+    const std::size_t pixels = rgb.size() / 3;
+    EXPECT_GT(lit, pixels / 20);
+    EXPECT_GT(dark, pixels / 4);
+    EXPECT_GE(hues.size(), 5u);
 }
 
 TEST_F(HeadlessRender, ProcessWideEntryPointsDrawAndPresent) {
-  std::string error;
-  context = HeadlessContext::create(80, 60, error);
-  ASSERT_TRUE(context) << error;
-  std::string title;
-  applySceneSettings([&title](const char* text) { title = text; });
-  seedSceneRandom(7);
-  setUpSceneGraphics(0, 0, 80, 60);
-  int presented = 0;
-  setPresentHook([&presented] { ++presented; });
-  for (int frame = 0; frame < 3; ++frame) {
-    drawFrame();
-  }
-  EXPECT_EQ(title, "Tavrin_VC");
-  EXPECT_EQ(presented, 3);
-  EXPECT_EQ(sceneState().spin.spinAngle, 1.5f);
-  EXPECT_EQ(sceneState().fields.size(), 5u);
-  tearDownScene();
-  EXPECT_TRUE(sceneState().fields.empty());
-  setPresentHook({});
+    std::string error;
+    context = HeadlessContext::create(80, 60, error);
+    ASSERT_TRUE(context) << error;
+    std::string title;
+    applySceneSettings([&title](const char* text) { title = text; });
+    seedSceneRandom(7);
+    setUpSceneGraphics(0, 0, 80, 60);
+    int presented = 0;
+    setPresentHook([&presented] { ++presented; });
+    for (int frame = 0; frame < 3; ++frame) {
+        drawFrame();
+    }
+    EXPECT_EQ(title, "Tavrin_VC");
+    EXPECT_EQ(presented, 3);
+    EXPECT_EQ(sceneState().spin.spinAngle, 1.5f);
+    EXPECT_EQ(sceneState().fields.size(), 5u);
+    tearDownScene();
+    EXPECT_TRUE(sceneState().fields.empty());
+    setPresentHook({});
 }
 
 }  // namespace

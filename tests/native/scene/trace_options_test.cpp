@@ -9,44 +9,43 @@ namespace halvora {
 namespace {
 
 std::optional<TraceOptions> parse(std::vector<const char*> args, std::string* error = nullptr) {
-  std::string message;
-  auto options = parseTraceOptions(args, message);
-  if (error != nullptr) {
-    *error = message;
-  }
-  return options;
+    std::string message;
+    auto options = parseTraceOptions(args, message);
+    if (error != nullptr) {
+        *error = message;
+    }
+    return options;
 }
 
 TEST(TraceOptions, Defaults) {
-  const auto options = parse({});
-  ASSERT_TRUE(options);
-  EXPECT_EQ(options->seed, 1u);
-  EXPECT_EQ(options->frames, 1);
-  EXPECT_EQ(options->every, 0);
-  EXPECT_FALSE(options->draws);
-  EXPECT_EQ(options->settings.trailLength, 300);
+    const auto options = parse({});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->seed, 1u);
+    EXPECT_EQ(options->frames, 1);
+    EXPECT_EQ(options->every, 0);
+    EXPECT_FALSE(options->draws);
+    EXPECT_EQ(options->settings.trailLength, 300);
 }
 
 TEST(TraceOptions, ReadsEveryOption) {
-  const auto options =
-      parse({"--seed", "4294967295", "--frames", "721", "--every", "10", "--draws", "--set", "reseedRate=-3",
-             "--set", "trailLength=12"});
-  ASSERT_TRUE(options);
-  EXPECT_EQ(options->seed, 4294967295u);
-  EXPECT_EQ(options->frames, 721);
-  EXPECT_EQ(options->every, 10);
-  EXPECT_TRUE(options->draws);
-  EXPECT_EQ(options->settings.reseedRate, -3);
-  EXPECT_EQ(options->settings.trailLength, 12);
-  EXPECT_EQ(options->settings.fieldCount, 5);
+    const auto options = parse({"--seed", "4294967295", "--frames", "721", "--every", "10", "--draws", "--set",
+                                "reseedRate=-3", "--set", "trailLength=12"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->seed, 4294967295u);
+    EXPECT_EQ(options->frames, 721);
+    EXPECT_EQ(options->every, 10);
+    EXPECT_TRUE(options->draws);
+    EXPECT_EQ(options->settings.reseedRate, -3);
+    EXPECT_EQ(options->settings.trailLength, 12);
+    EXPECT_EQ(options->settings.fieldCount, 5);
 }
 
 class TraceOptionsRejected : public ::testing::TestWithParam<std::vector<const char*>> {};
 
 TEST_P(TraceOptionsRejected, WithAMessage) {
-  std::string error;
-  EXPECT_FALSE(parse(GetParam(), &error));
-  EXPECT_FALSE(error.empty());
+    std::string error;
+    EXPECT_FALSE(parse(GetParam(), &error));
+    EXPECT_FALSE(error.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                "--set", "trailLength=2000000000"}));
 
 TEST(TracePrintsFrame, EveryKthAndTheLastNeverTwice) {
-  std::vector<int32_t> printed;
-  for (int32_t frame = 1; frame <= 10; ++frame) {
-    if (tracePrintsFrame(frame, 10, 4)) {
-      printed.push_back(frame);
+    std::vector<int32_t> printed;
+    for (int32_t frame = 1; frame <= 10; ++frame) {
+        if (tracePrintsFrame(frame, 10, 4)) {
+            printed.push_back(frame);
+        }
     }
-  }
-  EXPECT_EQ(printed, (std::vector<int32_t>{4, 8, 10}));
-  EXPECT_TRUE(tracePrintsFrame(3, 3, 0));
-  EXPECT_FALSE(tracePrintsFrame(2, 3, 0));
-  EXPECT_TRUE(tracePrintsFrame(2, 3, 1));
+    EXPECT_EQ(printed, (std::vector<int32_t>{4, 8, 10}));
+    EXPECT_TRUE(tracePrintsFrame(3, 3, 0));
+    EXPECT_FALSE(tracePrintsFrame(2, 3, 0));
+    EXPECT_TRUE(tracePrintsFrame(2, 3, 1));
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ HWND fileNameField(HWND openFile) {
 void chooseInOpenFile(HWND openFile, const std::wstring& path) {
     const HWND field = fileNameField(openFile);
     ASSERT_NE(field, nullptr);
-    SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000,
-                        nullptr);
-    PostMessageW(openFile, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(openFile, IDOK)));
+    SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+    PostMessageW(openFile, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(openFile, IDOK)));
     ASSERT_TRUE(waitForNoWindow(nullptr, kOpenFileTitle, 10s));
 }
 

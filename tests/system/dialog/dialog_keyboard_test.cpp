@@ -32,8 +32,8 @@ Corners cornersOf(const ScreenShot& shot) {
 Corners skinCorners(const std::filesystem::path& program, int resource) {
     const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (module == nullptr) return {};
-    const auto picture = static_cast<HBITMAP>(
-        LoadImageW(module, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const auto picture =
+        static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     Corners corners;
     BITMAP info{};
     if (picture != nullptr && GetObjectW(picture, sizeof(info), &info) == sizeof(info)) {
@@ -143,7 +143,8 @@ TEST_F(SettingsDialogKeyboard, AButtonReachedByTabShowsSelectedAndIgnoresEnterAn
     const HWND cancel = session.control(kIdCancel);
     EXPECT_EQ(cornersOf(ScreenShot::ofWindow(confirm)), normal);
 
-    for (int i = 0; i < 3; ++i) tab();  // the file button, the other-works button, confirm
+    for (int i = 0; i < 3; ++i)
+        tab();  // the file button, the other-works button, confirm
     ASSERT_EQ(focused(), confirm);
     EXPECT_EQ(cornersOf(ScreenShot::ofWindow(confirm)), selected);
     pressKey(VK_RETURN);

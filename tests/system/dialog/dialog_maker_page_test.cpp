@@ -20,7 +20,8 @@ public:
         if (RegOpenKeyExW(root_, kHandlerKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
             wchar_t value[1024] = {};
             DWORD size = sizeof(value);
-            if (RegQueryValueExW(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS)
+            if (RegQueryValueExW(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
+                ERROR_SUCCESS)
                 previous_ = std::wstring(value);
             RegCloseKey(key);
         }

@@ -1,6 +1,5 @@
 #include "dialog_session.h"
 
-
 #include <stdexcept>
 #include <utility>
 
@@ -34,14 +33,12 @@ WORD keyOf(char key) {
 std::wstring remoteText(HWND window) {
     wchar_t buffer[1024] = {};
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
-                        5000, &copied);
+    SendMessageTimeoutW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
     return std::wstring(buffer);
 }
 
-DialogSession::DialogSession() {
-    sandbox_.copyPrograms();
-}
+DialogSession::DialogSession() { sandbox_.copyPrograms(); }
 
 DialogSession::~DialogSession() {
     if (process_) process_->kill();
@@ -59,9 +56,11 @@ void DialogSession::open() {
     const auto topRowPainted = [](HWND window, Rgb colour) {
         POINT origin{0, 0};
         ClientToScreen(window, &origin);
-        return waitUntil([&] { return ScreenShot::ofRect({origin.x, origin.y, origin.x + 4, origin.y + 1}).at(1, 0) ==
-                                      colour; },
-                         5s, 20ms);
+        return waitUntil(
+            [&] {
+                return ScreenShot::ofRect({origin.x, origin.y, origin.x + 4, origin.y + 1}).at(1, 0) == colour;
+            },
+            5s, 20ms);
     };
     topRowPainted(form_, Rgb{0, 0, 30});
     topRowPainted(control(halvora::dialog::kIdPictureBox), Rgb{30, 30, 30});
@@ -93,13 +92,15 @@ void DialogSession::click(int id) {
     // a closed Open File dialog, say) has settled.
     ScreenShot before = ScreenShot::ofWindow(target);
     if (isCommand) {
-        waitUntil([&] {
-            Sleep(60);
-            ScreenShot now = ScreenShot::ofWindow(target);
-            const bool settled = now.countDifferent(before) == 0;
-            before = std::move(now);
-            return settled;
-        }, 3s, 0ms);
+        waitUntil(
+            [&] {
+                Sleep(60);
+                ScreenShot now = ScreenShot::ofWindow(target);
+                const bool settled = now.countDifferent(before) == 0;
+                before = std::move(now);
+                return settled;
+            },
+            3s, 0ms);
     }
     moveCursorTo(centre.x, centre.y);
     process_->waitForIdle(2s);
@@ -138,7 +139,8 @@ void DialogSession::typeIntoRepeatBox(const std::string& keys) {
     const RECT box = screenRect(halvora::dialog::kIdRepeatBox);
     clickAt(box.left + 8, box.top + 8);
     process_->waitForIdle(2s);
-    for (char key : keys) pressKey(keyOf(key));
+    for (char key : keys)
+        pressKey(keyOf(key));
     process_->waitForIdle(2s);
     Sleep(100);
 }

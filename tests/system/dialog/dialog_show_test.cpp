@@ -36,8 +36,8 @@ TEST(SettingsDialogShows, ItsFixedSingleWindowCentredAcrossAThirdDown) {
             if (pixel.r > pixel.g + 30 && pixel.g > pixel.b + 30) ++warm;
         }
     EXPECT_GE(warm, 3);
-    const HMODULE program = LoadLibraryExW(session.sandbox().file("Halvora.scr").c_str(), nullptr,
-                                           LOAD_LIBRARY_AS_DATAFILE);
+    const HMODULE program =
+        LoadLibraryExW(session.sandbox().file("Halvora.scr").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(program, nullptr);
     EXPECT_NE(FindResourceW(program, MAKEINTRESOURCEW(400), MAKEINTRESOURCEW(14)), nullptr);  // RT_GROUP_ICON
     FreeLibrary(program);
@@ -51,11 +51,16 @@ TEST(SettingsDialogShows, EveryControlAtItsPlaceWithItsCaption) {
         int left, top;  // pixels in the container's inner area
         const wchar_t* caption;
     } const places[] = {
-        {kIdHeading, 20, 24, L"BGM"},       {kIdOptionLabel + 1, 36, 56, L"音楽CD"},
-        {kIdOptionLabel + 0, 36, 76, L"無し"}, {kIdOptionLabel + 2, 36, 96, L"MP3、WAV"},
-        {kIdRepeatCaption, 136, 56, L"曲目をﾘﾋﾟｰﾄ"}, {kIdOptionMark + 1, 20, 56, nullptr},
-        {kIdOptionMark + 0, 20, 76, nullptr}, {kIdOptionMark + 2, 20, 96, nullptr},
-        {kIdRepeatBox, 92, 52, nullptr},    {kIdFileName, 68, 116, nullptr},
+        {kIdHeading, 20, 24, L"BGM"},
+        {kIdOptionLabel + 1, 36, 56, L"音楽CD"},
+        {kIdOptionLabel + 0, 36, 76, L"無し"},
+        {kIdOptionLabel + 2, 36, 96, L"MP3、WAV"},
+        {kIdRepeatCaption, 136, 56, L"曲目をﾘﾋﾟｰﾄ"},
+        {kIdOptionMark + 1, 20, 56, nullptr},
+        {kIdOptionMark + 0, 20, 76, nullptr},
+        {kIdOptionMark + 2, 20, 96, nullptr},
+        {kIdRepeatBox, 92, 52, nullptr},
+        {kIdFileName, 68, 116, nullptr},
         {kIdChooseFile, 36, 116, L"..."},
     };
     const HWND box = session.control(kIdPictureBox);
@@ -115,10 +120,14 @@ TEST(SettingsDialogShows, TheFileNameInASingleBorderedBoxOfItsDesignedSize) {
     const Rgb shadowRgb{GetRValue(shadow), GetGValue(shadow), GetBValue(shadow)};
     const Rgb highlightRgb{GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)};
     const int w = shot.width(), h = shot.height();
-    for (int x = 0; x < w - 1; ++x) EXPECT_EQ(shot.at(x, 0), shadowRgb) << "top " << x;
-    for (int y = 0; y < h - 1; ++y) EXPECT_EQ(shot.at(0, y), shadowRgb) << "left " << y;
-    for (int x = 1; x < w; ++x) EXPECT_EQ(shot.at(x, h - 1), highlightRgb) << "bottom " << x;
-    for (int y = 1; y < h; ++y) EXPECT_EQ(shot.at(w - 1, y), highlightRgb) << "right " << y;
+    for (int x = 0; x < w - 1; ++x)
+        EXPECT_EQ(shot.at(x, 0), shadowRgb) << "top " << x;
+    for (int y = 0; y < h - 1; ++y)
+        EXPECT_EQ(shot.at(0, y), shadowRgb) << "left " << y;
+    for (int x = 1; x < w; ++x)
+        EXPECT_EQ(shot.at(x, h - 1), highlightRgb) << "bottom " << x;
+    for (int y = 1; y < h; ++y)
+        EXPECT_EQ(shot.at(w - 1, y), highlightRgb) << "right " << y;
     // Inside the frame the empty label shows the picture box's bands, not a second frame.
     const HWND box = session.control(kIdPictureBox);
     POINT boxOrigin{0, 0};

@@ -13,6 +13,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     folder.resize(folder.find_last_of(L'\\'));
     const std::wstring line = GetCommandLineW();
     std::ofstream out(std::filesystem::path(folder + L"\\opened.txt"), std::ios::binary);
-    for (wchar_t c : line) out.put(c < 128 ? static_cast<char>(c) : '?');
+    for (wchar_t c : line)
+        out.put(c < 128 ? static_cast<char>(c) : '?');
     return 0;
 }

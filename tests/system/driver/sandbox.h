@@ -16,9 +16,12 @@ public:
     const std::filesystem::path& path() const { return folder_; }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
 
-    std::filesystem::path copyLauncher();   // Halvora.scr
-    std::filesystem::path copyRenderer();   // Halvora.dll
-    void copyPrograms() { copyLauncher(); copyRenderer(); }
+    std::filesystem::path copyLauncher();  // Halvora.scr
+    std::filesystem::path copyRenderer();  // Halvora.dll
+    void copyPrograms() {
+        copyLauncher();
+        copyRenderer();
+    }
     std::filesystem::path copyIn(const std::filesystem::path& from, const std::string& name);
 
     void writeFile(const std::string& name, const std::string& bytes) const;

@@ -74,14 +74,17 @@ int ScreenShot::distinctHues(int minimumPixelsPerHue) const {
         if (high < 40 || high - low < 30) continue;  // too dark or too grey to have a hue
         double delta = high - low;
         double hue;
-        if (high == r) hue = 60.0 * ((g - b) / delta);
-        else if (high == g) hue = 60.0 * ((b - r) / delta + 2.0);
-        else hue = 60.0 * ((r - g) / delta + 4.0);
+        if (high == r)
+            hue = 60.0 * ((g - b) / delta);
+        else if (high == g)
+            hue = 60.0 * ((b - r) / delta + 2.0);
+        else
+            hue = 60.0 * ((r - g) / delta + 4.0);
         if (hue < 0) hue += 360.0;
         ++sectors[static_cast<std::size_t>(hue / 30.0) % 12];
     }
-    return static_cast<int>(std::count_if(sectors.begin(), sectors.end(),
-                                          [&](int n) { return n >= minimumPixelsPerHue; }));
+    return static_cast<int>(
+        std::count_if(sectors.begin(), sectors.end(), [&](int n) { return n >= minimumPixelsPerHue; }));
 }
 
 std::size_t ScreenShot::countDifferent(const ScreenShot& other) const {

@@ -18,8 +18,8 @@ struct Rgb {
 class ScreenShot {
 public:
     static ScreenShot ofScreen();
-    static ScreenShot ofRect(const RECT& area);          // screen coordinates
-    static ScreenShot ofWindow(HWND window);              // its whole window rectangle on screen
+    static ScreenShot ofRect(const RECT& area);  // screen coordinates
+    static ScreenShot ofWindow(HWND window);     // its whole window rectangle on screen
 
     int width() const { return width_; }
     int height() const { return height_; }

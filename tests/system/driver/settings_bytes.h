@@ -7,9 +7,9 @@
 
 namespace halvora::test {
 
-inline constexpr char kKindKey[] = "BGM\x8B\xE6\x95\xAA";          // BGM区分
-inline constexpr char kRepeatKey[] = "BGM\xD8\xCB\xDF\xB0\xC4";    // BGMﾘﾋﾟｰﾄ
-inline constexpr char kFileKey[] = "BGM\xCC\xA7\xB2\xD9";          // BGMﾌｧｲﾙ
+inline constexpr char kKindKey[] = "BGM\x8B\xE6\x95\xAA";        // BGM区分
+inline constexpr char kRepeatKey[] = "BGM\xD8\xCB\xDF\xB0\xC4";  // BGMﾘﾋﾟｰﾄ
+inline constexpr char kFileKey[] = "BGM\xCC\xA7\xB2\xD9";        // BGMﾌｧｲﾙ
 
 // "[Section]" with the three keys, CRLF line ends.
 std::string settingsFile(const std::string& kind, const std::string& repeat, const std::string& file);

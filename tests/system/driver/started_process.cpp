@@ -19,8 +19,8 @@ Process Process::start(const std::filesystem::path& program, const std::wstring&
     startup.cb = sizeof(startup);
     Process process;
     std::wstring folder = program.parent_path().wstring();
-    if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process.info_)) {
+    if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process.info_)) {
         throw std::runtime_error("CreateProcess failed with error " + std::to_string(GetLastError()));
     }
     return process;
@@ -43,9 +43,7 @@ Process::~Process() {
     release();
 }
 
-bool Process::running() const {
-    return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
-}
+bool Process::running() const { return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
 
 std::optional<DWORD> Process::waitForExit(std::chrono::milliseconds timeout) const {
     if (!info_.hProcess) return std::nullopt;
@@ -58,8 +56,7 @@ std::optional<DWORD> Process::waitForExit(std::chrono::milliseconds timeout) con
 }
 
 bool Process::waitForIdle(std::chrono::milliseconds timeout) const {
-    return info_.hProcess &&
-           WaitForInputIdle(info_.hProcess, static_cast<DWORD>(timeout.count())) == 0;
+    return info_.hProcess && WaitForInputIdle(info_.hProcess, static_cast<DWORD>(timeout.count())) == 0;
 }
 
 void Process::kill() {

@@ -14,17 +14,23 @@ INPUT mouseInput(DWORD flags) {
 
 DWORD downFlag(MouseButton button) {
     switch (button) {
-        case MouseButton::Right: return MOUSEEVENTF_RIGHTDOWN;
-        case MouseButton::Middle: return MOUSEEVENTF_MIDDLEDOWN;
-        default: return MOUSEEVENTF_LEFTDOWN;
+        case MouseButton::Right:
+            return MOUSEEVENTF_RIGHTDOWN;
+        case MouseButton::Middle:
+            return MOUSEEVENTF_MIDDLEDOWN;
+        default:
+            return MOUSEEVENTF_LEFTDOWN;
     }
 }
 
 DWORD upFlag(MouseButton button) {
     switch (button) {
-        case MouseButton::Right: return MOUSEEVENTF_RIGHTUP;
-        case MouseButton::Middle: return MOUSEEVENTF_MIDDLEUP;
-        default: return MOUSEEVENTF_LEFTUP;
+        case MouseButton::Right:
+            return MOUSEEVENTF_RIGHTUP;
+        case MouseButton::Middle:
+            return MOUSEEVENTF_MIDDLEUP;
+        default:
+            return MOUSEEVENTF_LEFTUP;
     }
 }
 

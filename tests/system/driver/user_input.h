@@ -7,11 +7,11 @@ enum class MouseButton { Left, Right, Middle };
 
 // Input as the user makes it: through the system's input queue, to whatever window has the
 // focus or lies under the cursor.
-void placeCursor(int x, int y);                 // SetCursorPos
+void placeCursor(int x, int y);  // SetCursorPos
 POINT cursorPosition();
-void moveCursorTo(int x, int y);                // SendInput absolute move
-void pressKey(WORD virtualKey);                 // key down and up
-void pressButton(MouseButton button);           // button down and up at the cursor
+void moveCursorTo(int x, int y);       // SendInput absolute move
+void pressKey(WORD virtualKey);        // key down and up
+void pressButton(MouseButton button);  // button down and up at the cursor
 void buttonDown(MouseButton button);
 void buttonUp(MouseButton button);
 void clickAt(int x, int y, MouseButton button = MouseButton::Left);

@@ -14,9 +14,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
-HWND findTopWindow(const wchar_t* className, const wchar_t* title) {
-    return FindWindowW(className, title);
-}
+HWND findTopWindow(const wchar_t* className, const wchar_t* title) { return FindWindowW(className, title); }
 
 HWND waitForWindow(const wchar_t* className, const wchar_t* title, std::chrono::milliseconds timeout) {
     HWND found = nullptr;

@@ -38,10 +38,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = L"HalvoraRendererStandIn";
     RegisterClassW(&windowClass);
-    const HWND window = CreateWindowExW(0, L"HalvoraRendererStandIn", L"Tavrin_VC", WS_POPUP, 0, 0, 64, 64,
-                                        nullptr, nullptr, instance, nullptr);
+    const HWND window = CreateWindowExW(0, L"HalvoraRendererStandIn", L"Tavrin_VC", WS_POPUP, 0, 0, 64, 64, nullptr,
+                                        nullptr, instance, nullptr);
     ShowWindow(window, show);
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
     return 0;
 }

@@ -57,8 +57,8 @@ TEST(LauncherSession, MeasuresHowSoonTheLauncherEndsAfterTheRendererWindowVanish
     std::sort(delays.begin(), delays.end());
     const double medianMs = static_cast<double>(delays[delays.size() / 2]) / 1000.0;
     const double worstMs = static_cast<double>(delays.back()) / 1000.0;
-    std::cout << "launcher end after the renderer window vanished: median " << medianMs << " ms, worst "
-              << worstMs << " ms over " << delays.size() << " runs\n";
+    std::cout << "launcher end after the renderer window vanished: median " << medianMs << " ms, worst " << worstMs
+              << " ms over " << delays.size() << " runs\n";
     RecordProperty("median_ms", std::to_string(medianMs));
     RecordProperty("worst_ms", std::to_string(worstMs));
 }

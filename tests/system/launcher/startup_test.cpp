@@ -62,9 +62,9 @@ TEST(LauncherStartup, WhileASessionRunsASecondLauncherEndsAtOnceWhateverItsReque
         const Sandbox& from;
         std::wstring arguments;
     };
-    const SecondStart starts[] = {{sandbox, L"/s"},           {sandbox, L""},
-                                  {sandbox, L"/c"},           {launcherAlone, box.previewArgument()},
-                                  {launcherAlone, L"/a"},     {launcherAlone, L"/x"}};
+    const SecondStart starts[] = {{sandbox, L"/s"},       {sandbox, L""},
+                                  {sandbox, L"/c"},       {launcherAlone, box.previewArgument()},
+                                  {launcherAlone, L"/a"}, {launcherAlone, L"/x"}};
     for (const SecondStart& start : starts) {
         const std::string shown(start.arguments.begin(), start.arguments.end());
         const Process second = Process::start(start.from.file("Halvora.scr"), start.arguments);

@@ -72,7 +72,8 @@ std::vector<std::string> MusicSession::mediaCommands() const {
 
 std::vector<std::string> withoutSizes(const std::vector<std::string>& commands) {
     std::vector<std::string> texts;
-    for (const std::string& command : commands) texts.push_back(command.substr(0, command.rfind('|')));
+    for (const std::string& command : commands)
+        texts.push_back(command.substr(0, command.rfind('|')));
     return texts;
 }
 

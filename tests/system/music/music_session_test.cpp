@@ -23,16 +23,18 @@ std::filesystem::path tone(const char* name) { return buildFile(std::string("tes
 struct RecordedSession {
     std::vector<std::string> commands;
     std::vector<SoundSpan> sound;
-    double endedAt = 0;          // seconds into the recording when the launcher had ended
+    double endedAt = 0;  // seconds into the recording when the launcher had ended
     double recordingLength = 0;
     std::optional<std::uint32_t> exitCode;
     int streamsWhilePlaying = -1;
     int streamsAfterEnd = -1;
     std::string summary() const {
         std::string text = "sound:";
-        for (const SoundSpan& span : sound) text += " [" + std::to_string(span.start) + ", " + std::to_string(span.end) + "]";
+        for (const SoundSpan& span : sound)
+            text += " [" + std::to_string(span.start) + ", " + std::to_string(span.end) + "]";
         text += "\nended at " + std::to_string(endedAt) + " of " + std::to_string(recordingLength) + "\ncommands:";
-        for (const std::string& command : commands) text += "\n  " + command;
+        for (const std::string& command : commands)
+            text += "\n  " + command;
         return text;
     }
 };

@@ -12,12 +12,13 @@ namespace halvora::test {
 namespace {
 
 constexpr std::size_t kWindow = SinkRecording::kRate / 20;  // 50 ms
-constexpr double kSoundLevel = 1000.0;                       // RMS of a 16-bit sample
+constexpr double kSoundLevel = 1000.0;                      // RMS of a 16-bit sample
 constexpr std::size_t kBridgedWindows = 3;
 
 double rms(const std::vector<std::int16_t>& samples, std::size_t from) {
     double sum = 0;
-    for (std::size_t i = from; i < from + kWindow; ++i) sum += double(samples[i]) * double(samples[i]);
+    for (std::size_t i = from; i < from + kWindow; ++i)
+        sum += double(samples[i]) * double(samples[i]);
     return std::sqrt(sum / double(kWindow));
 }
 

@@ -24,8 +24,10 @@ public:
     // Starts recording the sink's monitor into `folder`; returns once samples arrive.
     static SinkRecording start(const std::filesystem::path& folder);
     SinkRecording(SinkRecording&& other) noexcept
-        : folder_(std::move(other.folder_)), started_(other.started_),
-          samples_(std::move(other.samples_)), stopped_(other.stopped_) {
+        : folder_(std::move(other.folder_)),
+          started_(other.started_),
+          samples_(std::move(other.samples_)),
+          stopped_(other.stopped_) {
         other.stopped_ = true;
     }
     SinkRecording& operator=(SinkRecording&&) = delete;

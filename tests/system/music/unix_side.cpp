@@ -43,8 +43,7 @@ void startShellScript(const std::filesystem::path& script) {
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA("Z:\\bin\\sh", buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
+    if (!CreateProcessA("Z:\\bin\\sh", buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
         throw std::runtime_error("cannot start /bin/sh: error " + std::to_string(GetLastError()));
     }
     if (info.hThread) CloseHandle(info.hThread);

@@ -25,8 +25,8 @@ const wchar_t* boxClass() {
 
 PreviewBox::PreviewBox(int left, int top, int width, int height) {
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW, boxClass(), L"Halvora test preview box",
-                              WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, left, top, width, height,
-                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                              WS_POPUP | WS_BORDER | WS_VISIBLE | WS_CLIPCHILDREN, left, top, width, height, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
     pumpFor(std::chrono::milliseconds(50));
 }
 

@@ -58,8 +58,8 @@ ScreenShot readFormPixels(HWND form, HWND box) {
 }
 
 struct PictureComparison {
-    int largestDifference = 0;   // inside the part where the picture shows
-    std::size_t notBlack = 0;    // outside it
+    int largestDifference = 0;  // inside the part where the picture shows
+    std::size_t notBlack = 0;   // outside it
 };
 
 PictureComparison compareWithPicture(const ScreenShot& shot, const ReferencePicture& picture) {
@@ -67,7 +67,8 @@ PictureComparison compareWithPicture(const ScreenShot& shot, const ReferencePict
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
             if (x < picture.width() && y < picture.height()) {
-                result.largestDifference = std::max(result.largestDifference, channelDifference(shot.at(x, y), picture.at(x, y)));
+                result.largestDifference =
+                    std::max(result.largestDifference, channelDifference(shot.at(x, y), picture.at(x, y)));
             } else if (!shot.at(x, y).isBlack()) {
                 ++result.notBlack;
             }
@@ -163,7 +164,8 @@ TEST_F(PreviewTest, DestroyingTheBoxEndsTheLauncher) {
     const auto destroyed = std::chrono::steady_clock::now();
     box.destroy();
     const std::optional<DWORD> exitCode = waitForExit(launcher, kEndTimeout);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - destroyed);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - destroyed);
     ASSERT_TRUE(exitCode.has_value()) << "the launcher still runs after its preview box went";
     RecordProperty("launcher_end_ms", static_cast<int>(took.count()));
     std::printf("launcher ended %lld ms after its preview box was destroyed\n", static_cast<long long>(took.count()));
@@ -246,8 +248,7 @@ TEST_P(UnusableHandleTest, EndsAtOnceWithoutAWindow) {
     EXPECT_FALSE(formSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, UnusableHandleTest,
-                         ::testing::Values(L"/p", L"/p 0", L"/p 12345", L"/p abc"),
+INSTANTIATE_TEST_SUITE_P(Arguments, UnusableHandleTest, ::testing::Values(L"/p", L"/p 0", L"/p 12345", L"/p abc"),
                          [](const auto& named) {
                              const std::wstring argument = named.param;
                              if (argument == L"/p") return std::string("NoNumber");

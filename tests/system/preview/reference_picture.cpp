@@ -21,9 +21,11 @@ ReferencePicture ReferencePicture::load(const std::filesystem::path& bmpFile) {
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
-    std::vector<std::uint8_t> bgrx(static_cast<std::size_t>(header.bmWidth) * static_cast<std::size_t>(header.bmHeight) * 4);
+    std::vector<std::uint8_t> bgrx(static_cast<std::size_t>(header.bmWidth) *
+                                   static_cast<std::size_t>(header.bmHeight) * 4);
     const HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(header.bmHeight), bgrx.data(), &format, DIB_RGB_COLORS);
+    const int rows =
+        GetDIBits(screen, bitmap, 0, static_cast<UINT>(header.bmHeight), bgrx.data(), &format, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
     DeleteObject(bitmap);
     if (rows != header.bmHeight) return picture;
@@ -31,7 +33,8 @@ ReferencePicture ReferencePicture::load(const std::filesystem::path& bmpFile) {
     picture.width_ = header.bmWidth;
     picture.height_ = header.bmHeight;
     picture.pixels_.reserve(bgrx.size() / 4);
-    for (std::size_t i = 0; i < bgrx.size(); i += 4) picture.pixels_.push_back(Rgb{bgrx[i + 2], bgrx[i + 1], bgrx[i]});
+    for (std::size_t i = 0; i < bgrx.size(); i += 4)
+        picture.pixels_.push_back(Rgb{bgrx[i + 2], bgrx[i + 1], bgrx[i]});
     return picture;
 }
 

@@ -35,10 +35,12 @@ TEST(SaverInput, FirstMovementNeverEndsItEvenAsALargeJump) {
     // The window takes its title, and its cursor baseline, while it is being created and
     // before it is shown: jump then, so that the report of its appearance is a jump.
     HWND window = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        window = findTopWindow(kSaverClass, kRendererWindowTitle);
-        return window != nullptr;
-    }, 10s, 1ms));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            window = findTopWindow(kSaverClass, kRendererWindowTitle);
+            return window != nullptr;
+        },
+        10s, 1ms));
     const bool jumpedBeforeShown = !IsWindowVisible(window);
     placeCursor(kX + 300, kY + 200);
     ASSERT_TRUE(jumpedBeforeShown) << "the window was already visible when the cursor jumped";
@@ -67,7 +69,8 @@ TEST(SaverInput, SlowCreepingNeverEndsIt) {
     Sandbox sandbox;
     auto run = SaverRun::start(sandbox, {100, 100});
     ASSERT_TRUE(run.waitUntilAnimating());
-    for (int step = 1; step <= 25; ++step) run.moveCursor(100 + 3 * step, 100 + (step % 2));
+    for (int step = 1; step <= 25; ++step)
+        run.moveCursor(100 + 3 * step, 100 + (step % 2));
     EXPECT_TRUE(run.survives());
     pressKey(VK_SPACE);
     EXPECT_EQ(run.exitCode(), 0u);
@@ -91,16 +94,15 @@ TEST_P(SaverEndingInput, EndsTheSaverWithExitCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SaverEndingInput,
-    testing::Values(EndingInput{"Key", [] { pressKey('A'); }},
-                    EndingInput{"Alt", [] { pressKey(VK_MENU); }},
+    testing::Values(EndingInput{"Key", [] { pressKey('A'); }}, EndingInput{"Alt", [] { pressKey(VK_MENU); }},
                     EndingInput{"LeftButton", [] { pressButton(MouseButton::Left); }},
                     EndingInput{"RightButton", [] { pressButton(MouseButton::Right); }},
                     EndingInput{"MiddleButton", [] { pressButton(MouseButton::Middle); }},
                     EndingInput{"LosingActivation",
                                 [] {
-                                    HWND other = CreateWindowExW(0, L"STATIC", L"elsewhere",
-                                                                 WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-                                                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+                                    HWND other =
+                                        CreateWindowExW(0, L"STATIC", L"elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
                                     SetForegroundWindow(other);
                                     std::this_thread::sleep_for(300ms);
                                     DestroyWindow(other);

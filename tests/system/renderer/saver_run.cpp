@@ -29,11 +29,13 @@ SaverRun SaverRun::start(Sandbox& sandbox, POINT cursor) {
 }
 
 HWND SaverRun::waitForWindow(std::chrono::milliseconds timeout) {
-    waitUntil([&] {
-        HWND found = findWindowOfProcess(process_.id(), kSaverClass);
-        if (found && windowTitle(found) == kRendererWindowTitle) window_ = found;
-        return window_ != nullptr || !process_.running();
-    }, timeout);
+    waitUntil(
+        [&] {
+            HWND found = findWindowOfProcess(process_.id(), kSaverClass);
+            if (found && windowTitle(found) == kRendererWindowTitle) window_ = found;
+            return window_ != nullptr || !process_.running();
+        },
+        timeout);
     return window_;
 }
 
@@ -69,8 +71,6 @@ void SaverRun::moveCursor(int x, int y) const {
     std::this_thread::sleep_for(40ms);
 }
 
-bool showsAnimation(const ScreenShot& shot) {
-    return shot.countNonBlack() > 2000 && shot.distinctHues(20) >= 3;
-}
+bool showsAnimation(const ScreenShot& shot) { return shot.countNonBlack() > 2000 && shot.distinctHues(20) >= 3; }
 
 }  // namespace halvora::test

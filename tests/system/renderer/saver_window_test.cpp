@@ -22,7 +22,8 @@ TEST(SaverWindow, CoversTheScreenTopmostAndAnimatesWithinTwoSeconds) {
     ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(window) != FALSE; }, 5s));
 
     const LONG_PTR style = windowStyle(window);
-    for (LONG_PTR bit : {LONG_PTR{WS_POPUP}, LONG_PTR{WS_VISIBLE}, LONG_PTR{WS_CLIPSIBLINGS}, LONG_PTR{WS_CLIPCHILDREN}})
+    for (LONG_PTR bit :
+         {LONG_PTR{WS_POPUP}, LONG_PTR{WS_VISIBLE}, LONG_PTR{WS_CLIPSIBLINGS}, LONG_PTR{WS_CLIPCHILDREN}})
         EXPECT_EQ(style & bit, bit) << std::hex << bit;
     EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_CHILD), 0);
     EXPECT_EQ(windowExStyle(window) & WS_EX_TOPMOST, WS_EX_TOPMOST);
@@ -128,8 +129,8 @@ public:
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = kSaverClass;
         RegisterClassW(&windowClass);
-        window_ = CreateWindowExW(0, kSaverClass, L"Screensaver", WS_POPUP | WS_VISIBLE, 10, 10, 200, 150,
-                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+        window_ = CreateWindowExW(0, kSaverClass, L"Screensaver", WS_POPUP | WS_VISIBLE, 10, 10, 200, 150, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
     }
     ~OtherSaverWindow() {
         DestroyWindow(window_);
@@ -144,8 +145,8 @@ private:
 class PlainWindow {
 public:
     PlainWindow() {
-        window_ = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        window_ = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     ~PlainWindow() { DestroyWindow(window_); }
     HWND window() const { return window_; }
@@ -156,7 +157,8 @@ private:
 
 void pumpMessages() {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
 }
 
 TEST(SaverWindow, BringsAnotherSaversWindowToTheFrontAndOpensNoneOfItsOwn) {
@@ -170,10 +172,12 @@ TEST(SaverWindow, BringsAnotherSaversWindowToTheFrontAndOpensNoneOfItsOwn) {
     Sandbox sandbox;
     auto run = SaverRun::start(sandbox);
     bool ownWindowSeen = false;
-    const bool ended = waitUntil([&] {
-        if (findWindowOfProcess(run.process().id()) != nullptr) ownWindowSeen = true;
-        return !run.process().running();
-    }, 10s, 1ms);
+    const bool ended = waitUntil(
+        [&] {
+            if (findWindowOfProcess(run.process().id()) != nullptr) ownWindowSeen = true;
+            return !run.process().running();
+        },
+        10s, 1ms);
     ASSERT_TRUE(ended);
     EXPECT_EQ(run.exitCode(), 0u);
     EXPECT_FALSE(ownWindowSeen);

@@ -56,15 +56,18 @@ TEST(DriverSmoke, ScreenReadSeesWhatAWindowPaints) {
     windowClass.hbrBackground = brush;
     windowClass.lpszClassName = L"HalvoraDriverProbe";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(WS_EX_TOPMOST, L"HalvoraDriverProbe", L"probe", WS_POPUP | WS_VISIBLE,
-                                  100, 120, 64, 48, nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_TOPMOST, L"HalvoraDriverProbe", L"probe", WS_POPUP | WS_VISIBLE, 100, 120, 64,
+                                  48, nullptr, nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     UpdateWindow(window);
-    bool painted = waitUntil([] {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        return ScreenShot::ofRect({100, 120, 164, 168}).at(32, 24) == Rgb{200, 40, 10};
-    }, 5s, 20ms);
+    bool painted = waitUntil(
+        [] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            return ScreenShot::ofRect({100, 120, 164, 168}).at(32, 24) == Rgb{200, 40, 10};
+        },
+        5s, 20ms);
     auto shot = ScreenShot::ofRect({90, 110, 174, 178});
     DestroyWindow(window);
     DeleteObject(brush);

@@ -51,8 +51,8 @@ Pixels ReadBitmap(HDC source, int width, int height) {
 
 HostWindow::HostWindow() {
     RegisterHostClass();
-    window_ = CreateWindowExW(0, kHostClass, L"Command host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40,
-                              400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(0, kHostClass, L"Command host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40, 400, 300,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(window_);
     PumpMessages(50);
 }
@@ -105,8 +105,8 @@ Pixels ReadControl(HWND control) {
 }
 
 Pixels ReadSkin(Skin skin) {
-    const auto picture = static_cast<HBITMAP>(LoadImageW(ButtonModule(), MAKEINTRESOURCEW(SkinPictures::ResourceId(skin)),
-                                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const auto picture = static_cast<HBITMAP>(LoadImageW(
+        ButtonModule(), MAKEINTRESOURCEW(SkinPictures::ResourceId(skin)), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!picture) return {};
     BITMAP info{};
     GetObjectW(picture, sizeof info, &info);

@@ -68,10 +68,28 @@ void LeftDown(Command& button) { SendMessageW(button.Window(), WM_LBUTTONDOWN, M
 
 const SkinCase kSkinCases[] = {
     {"Normal", Skin::Normal, [](Command& b) { b.Initialize(); }},
-    {"HighLight", Skin::HighLight, [](Command& b) { b.Initialize(); Move(b); }},
-    {"Pressed", Skin::Pressed, [](Command& b) { b.Initialize(); Move(b); LeftDown(b); }},
-    {"Selected", Skin::Selected, [](Command& b) { b.Initialize(); SetFocus(b.Window()); }},
-    {"HighLightSelect", Skin::HighLightSelect, [](Command& b) { b.Initialize(); SetFocus(b.Window()); Move(b); }},
+    {"HighLight", Skin::HighLight,
+     [](Command& b) {
+         b.Initialize();
+         Move(b);
+     }},
+    {"Pressed", Skin::Pressed,
+     [](Command& b) {
+         b.Initialize();
+         Move(b);
+         LeftDown(b);
+     }},
+    {"Selected", Skin::Selected,
+     [](Command& b) {
+         b.Initialize();
+         SetFocus(b.Window());
+     }},
+    {"HighLightSelect", Skin::HighLightSelect,
+     [](Command& b) {
+         b.Initialize();
+         SetFocus(b.Window());
+         Move(b);
+     }},
     {"Disable", Skin::Disable, [](Command& b) { b.SetEnabled(false); }},
 };
 
@@ -106,7 +124,8 @@ TEST_P(BorderRing, ShowsTheSkinsRingWithCornersUnscaledAndStripsStretched) {
 
         const auto mismatches = RingMismatches(surface, skin);
         std::string all;
-        for (const auto& m : mismatches) all += m + " ";
+        for (const auto& m : mismatches)
+            all += m + " ";
         EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " ring pixels differ: " << all;
         DestroyWindow(button.Window());
     }
@@ -155,14 +174,13 @@ Rgb GradientRow(Rgb top, Rgb bottom, int y, int last) {
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)};
 }
 
-bool Near(Rgb a, Rgb b) {
-    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-}
+bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
 
 // Columns of row `y` inside the ring that are not near `expected`.
 int RowMismatches(const Pixels& surface, int y, Rgb expected) {
     int mismatches = 0;
-    for (int x = kRing; x < surface.width - kRing; ++x) mismatches += Near(surface.At(x, y), expected) ? 0 : 1;
+    for (int x = kRing; x < surface.width - kRing; ++x)
+        mismatches += Near(surface.At(x, y), expected) ? 0 : 1;
     return mismatches;
 }
 
@@ -174,9 +192,26 @@ struct GradientCase {
 
 const GradientCase kGradientCases[] = {
     {"PlainOrderInNormal", [](Command& b) { b.Initialize(); }, kLight, kDark},
-    {"HoverOrderInHighLight", [](Command& b) { b.Initialize(); Move(b); }, kDark, kLight},
-    {"PlainOrderInStateFourFromThree", [](Command& b) { b.Initialize(); SetFocus(b.Window()); Move(b); }, kLight, kDark},
-    {"HoverOrderInStateFourFromTwo", [](Command& b) { b.Initialize(); Move(b); LeftDown(b); }, kDark, kLight},
+    {"HoverOrderInHighLight",
+     [](Command& b) {
+         b.Initialize();
+         Move(b);
+     },
+     kDark, kLight},
+    {"PlainOrderInStateFourFromThree",
+     [](Command& b) {
+         b.Initialize();
+         SetFocus(b.Window());
+         Move(b);
+     },
+     kLight, kDark},
+    {"HoverOrderInStateFourFromTwo",
+     [](Command& b) {
+         b.Initialize();
+         Move(b);
+         LeftDown(b);
+     },
+     kDark, kLight},
 };
 
 void PrintTo(const GradientCase& row, std::ostream* out) { *out << row.name; }
@@ -215,7 +250,7 @@ TEST(CaptionLabel, StandsAt80TwipsOnA375TwipButtonAnd50OnA315TwipOne) {
     HostWindow host;
     runtime::PropertyBag bag;
     bag.Set("Caption", std::wstring(L"HIM"));
-    Command tall = host.AddButton({10, 10, 83, 35}, &bag);     // 1095 x 375 twips
+    Command tall = host.AddButton({10, 10, 83, 35}, &bag);    // 1095 x 375 twips
     Command short_ = host.AddButton({10, 50, 83, 71}, &bag);  // 1095 x 315 twips
     EXPECT_EQ(tall.CaptionPlace().y, 80);
     EXPECT_EQ(short_.CaptionPlace().y, 50);

@@ -43,9 +43,7 @@ private:
         events.push_back("query-unload");
         return answer_;
     }
-    void OnUnload() override {
-        events.push_back(IsWindow(Window()) ? "unload, window still there" : "unload");
-    }
+    void OnUnload() override { events.push_back(IsWindow(Window()) ? "unload, window still there" : "unload"); }
     void OnResize() override { events.push_back("resize"); }
 };
 

@@ -7,8 +7,8 @@
 
 namespace halvora::test {
 
-inline void PumpMessagesFor(std::chrono::milliseconds duration,
-                            const std::function<bool()>& stopEarly = [] { return false; }) {
+inline void PumpMessagesFor(
+    std::chrono::milliseconds duration, const std::function<bool()>& stopEarly = [] { return false; }) {
     const auto end = std::chrono::steady_clock::now() + duration;
     while (std::chrono::steady_clock::now() < end && !stopEarly()) {
         MSG message;

@@ -77,8 +77,7 @@ TEST_F(SettingsFileTest, StoredNumbersAreReadByTheirWholePart) {
     const struct {
         const char* stored;
         std::int16_t kind;
-    } cases[] = {{" 2", 2}, {"2", 2}, {"1.9", 1}, {"-0.5", -1}, {"letters", 0}, {"40000", 0},
-                 {"-1", -1}, {"  7  ", 7}};
+    } cases[] = {{" 2", 2}, {"2", 2}, {"1.9", 1}, {"-0.5", -1}, {"letters", 0}, {"40000", 0}, {"-1", -1}, {"  7  ", 7}};
     for (const auto& c : cases) {
         SetUp();
         Load(IniText(c.stored, c.stored, MusicFile("m.wav")));
@@ -152,10 +151,16 @@ TEST_F(SettingsFileTest, WritesTheKeysAsCodePage932Bytes) {
     const std::string bytes = folder.Read("Halvora.ini");
     // Wine drops the blank in front of a value; Windows keeps it.
     const std::string blank = bytes.find("= 2") != std::string::npos ? " " : "";
-    EXPECT_EQ(bytes, "[Section]\r\n"
-                     "\x42\x47\x4D\x8B\xE6\x95\xAA=" + blank + "2\r\n"
-                     "\x42\x47\x4D\xD8\xCB\xDF\xB0\xC4=" + blank + "0\r\n"
-                     "\x42\x47\x4D\xCC\xA7\xB2\xD9=" + music + "\r\n");
+    EXPECT_EQ(bytes,
+              "[Section]\r\n"
+              "\x42\x47\x4D\x8B\xE6\x95\xAA=" +
+                  blank +
+                  "2\r\n"
+                  "\x42\x47\x4D\xD8\xCB\xDF\xB0\xC4=" +
+                  blank +
+                  "0\r\n"
+                  "\x42\x47\x4D\xCC\xA7\xB2\xD9=" +
+                  music + "\r\n");
     EXPECT_EQ(ReadIni(kIniSection, kKeyBgmKind, ini).back(), '2');
     LoadBgmSettingsFromFile(ini);
     EXPECT_EQ(BgmKind, 2);
@@ -166,7 +171,8 @@ TEST_F(SettingsFileTest, WritesTheKeysAsCodePage932Bytes) {
 TEST_F(SettingsFileTest, ALongKeyIsWrittenUnderItsFirst128Characters) {
     const std::string ini = folder.File("Halvora.ini");
     std::string key;
-    for (int i = 0; i < 200; ++i) key.push_back(static_cast<char>('a' + i % 26));
+    for (int i = 0; i < 200; ++i)
+        key.push_back(static_cast<char>('a' + i % 26));
     WriteIni(kIniSection, key, "v", ini);
     EXPECT_NE(LastApiResult, 0);
     EXPECT_EQ(folder.Read("Halvora.ini"), "[Section]\r\n" + key.substr(0, 128) + "=v\r\n");

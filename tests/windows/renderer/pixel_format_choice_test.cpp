@@ -32,8 +32,10 @@ TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
     EXPECT_NE(chosenScore, halvora::kPixelFormatSkipped);
     for (int index = 1; index <= formatCount; ++index) {
         const int score = scoreOf(probe.device(), index);
-        if (index < chosen) EXPECT_LT(score, chosenScore) << "format " << index;
-        else EXPECT_LE(score, chosenScore) << "format " << index;
+        if (index < chosen)
+            EXPECT_LT(score, chosenScore) << "format " << index;
+        else
+            EXPECT_LE(score, chosenScore) << "format " << index;
     }
     PIXELFORMATDESCRIPTOR descriptor{};
     DescribePixelFormat(probe.device(), chosen, sizeof descriptor, &descriptor);
