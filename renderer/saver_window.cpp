@@ -1,6 +1,6 @@
 #include "saver_window.h"
 
-#include "graphics.h"
+#include "wgl_context.h"
 #include "password.h"
 #include "resource_ids.h"
 #include "shell_state.h"

@@ -1,6 +1,6 @@
 #include "window_layers.h"
 
-#include "graphics.h"
+#include "wgl_context.h"
 #include "password.h"
 #include "shell_state.h"
 

@@ -69,8 +69,11 @@ TEST(Spin, NeverNegative) {
 }
 
 TEST(Taper, TableIsTheSinesToThreePlaces) {
-    const std::array<float, 5> expected{0.259f, 0.5f, 0.707f, 0.866f, 0.966f};
-    EXPECT_EQ(kTaperScales, expected);
+    for (std::size_t row = 0; row < kTaperScales.size(); ++row) {
+        const double degrees = 15.0 * static_cast<double>(row + 1);
+        const double sine = std::sin(degrees * std::acos(-1.0) / 180.0);
+        EXPECT_EQ(kTaperScales[row], static_cast<float>(std::round(sine * 1000.0) / 1000.0)) << degrees;
+    }
 }
 
 std::vector<GlCall> expectedPointCalls(const TrailPoint& p, float brightness, const SpinState& spin,

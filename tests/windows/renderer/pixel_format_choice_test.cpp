@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "device_pixel_format.h"
+#include "wgl_pixel_format.h"
 #include "probe_window.h"
-#include "scene/pixel_format.h"
+#include "pixel_format.h"
 
 namespace {
 

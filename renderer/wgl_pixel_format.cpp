@@ -1,8 +1,15 @@
-#include "device_pixel_format.h"
+#include "wgl_pixel_format.h"
 
-#include "scene/pixel_format.h"
+#include "pixel_format.h"
 
 #include <vector>
+
+// The portable scoring rule carries its own copies of the descriptor's flag values.
+static_assert(halvora::pfd::kDoubleBuffer == PFD_DOUBLEBUFFER && halvora::pfd::kDrawToWindow == PFD_DRAW_TO_WINDOW &&
+              halvora::pfd::kSupportOpenGl == PFD_SUPPORT_OPENGL &&
+              halvora::pfd::kGenericFormat == PFD_GENERIC_FORMAT &&
+              halvora::pfd::kGenericAccelerated == PFD_GENERIC_ACCELERATED &&
+              halvora::pfd::kTypeRgba == PFD_TYPE_RGBA && halvora::pfd::kTypeColorIndex == PFD_TYPE_COLORINDEX);
 
 namespace {
 

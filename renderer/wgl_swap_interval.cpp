@@ -1,4 +1,4 @@
-#include "swap_interval.h"
+#include "wgl_swap_interval.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "scene/pixel_format.h"
+#include "pixel_format.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,6 @@ PixelFormatSummary accelerated(uint8_t colour, uint8_t depth) {
 }
 PixelFormatSummary software(uint8_t colour, uint8_t depth) {
     return {kWindowGl | pfd::kGenericFormat, pfd::kTypeRgba, colour, depth};
-}
-
-TEST(PixelFormatFlags, HaveTheirPlatformValues) {
-    EXPECT_EQ(pfd::kDoubleBuffer, 0x1u);
-    EXPECT_EQ(pfd::kDrawToWindow, 0x4u);
-    EXPECT_EQ(pfd::kSupportOpenGl, 0x20u);
-    EXPECT_EQ(pfd::kGenericFormat, 0x40u);
-    EXPECT_EQ(pfd::kGenericAccelerated, 0x1000u);
-    EXPECT_EQ(pfd::kTypeRgba, 0);
 }
 
 struct ScoreCase {

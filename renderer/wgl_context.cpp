@@ -1,7 +1,7 @@
-#include "graphics.h"
+#include "wgl_context.h"
 
-#include "device_pixel_format.h"
-#include "swap_interval.h"
+#include "wgl_pixel_format.h"
+#include "wgl_swap_interval.h"
 
 #include "scene/scene.h"
 
