@@ -2,7 +2,9 @@
 
 namespace halvora {
 
-double viewAspect(const ClientRect& rect) { return static_cast<double>(rect.right) / rect.bottom; }
+double viewAspect(const ClientRect& rect) {
+    return static_cast<double>(rect.right - rect.left) / (rect.bottom - rect.top);
+}
 
 float spriteHalfSize(int32_t spriteSize) { return static_cast<float>(spriteSize * 0.005); }
 

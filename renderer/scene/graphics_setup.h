@@ -20,7 +20,7 @@ inline constexpr double kNearPlane = 0.01;
 inline constexpr double kFarPlane = 200.0;
 inline constexpr float kViewerDistance = 2.5f;
 
-// Width over height of the projection: right / bottom of the client rectangle.
+// Width over height of the projection. For a client rectangle at (0, 0) this is right / bottom.
 double viewAspect(const ClientRect& rect);
 // Half the side of the glow square.
 float spriteHalfSize(int32_t spriteSize);
@@ -58,10 +58,11 @@ void buildGlowSprite(Gl& gl, const GlowImage& image, int32_t spriteSize) {
     gl.endList();
 }
 
-// Viewport, projection, fixed state, glow sprite, brightnessStep and the scene, with
-// the rendering context current. The generator must have been seeded before.
+// The viewport and the fixed projection for a view of the given rectangle (window
+// coordinates, OpenGL's origin); the model-view matrix is left current and reset. Set-up
+// calls it once; a window that changes size calls it again.
 template <class Gl>
-void setUpSceneGraphics(Gl& gl, SceneState& state, const ClientRect& rect) {
+void setViewAndProjection(Gl& gl, const ClientRect& rect) {
     gl.viewport(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     gl.matrixMode(gl::kProjection);
     gl.loadIdentity();
@@ -69,6 +70,13 @@ void setUpSceneGraphics(Gl& gl, SceneState& state, const ClientRect& rect) {
     gl.translatef(0.0f, 0.0f, -kViewerDistance);
     gl.matrixMode(gl::kModelView);
     gl.loadIdentity();
+}
+
+// Viewport, projection, fixed state, glow sprite, brightnessStep and the scene, with
+// the rendering context current. The generator must have been seeded before.
+template <class Gl>
+void setUpSceneGraphics(Gl& gl, SceneState& state, const ClientRect& rect) {
+    setViewAndProjection(gl, rect);
     gl.frontFace(gl::kCcw);
     gl.enable(gl::kCullFace);
     gl.clearColor(0.0f, 0.0f, 0.0f, 1.0f);

@@ -45,6 +45,7 @@ TEST(GraphicsSetUp, AspectIsRightOverBottom) {
     EXPECT_FLOAT_EQ(static_cast<float>(viewAspect({0, 0, 1024, 768})), 1.3333333f);
     EXPECT_EQ(viewAspect({0, 0, 1024, 768}), 1024.0 / 768.0);
     EXPECT_EQ(viewAspect({0, 0, 1920, 1080}), 1920.0 / 1080.0);
+    EXPECT_EQ(viewAspect({900, 200, 1600, 700}), 700.0 / 500.0);  // a view away from the origin
 }
 
 TEST(GraphicsSetUp, DerivedSizes) {
