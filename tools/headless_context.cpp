@@ -11,6 +11,10 @@
 namespace halvora {
 namespace {
 
+// Every context of the process shares the one surfaceless display; it is terminated when
+// the last context goes.
+int liveContexts = 0;
+
 std::string eglFailure(const char* step) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
@@ -31,7 +35,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int32_t width, int32_t 
     }
     const auto fail = [&](const char* step) {
         error = eglFailure(step);
-        eglTerminate(display);
+        if (liveContexts == 0) eglTerminate(display);
         return nullptr;
     };
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
@@ -65,6 +69,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int32_t width, int32_t 
     if (eglMakeCurrent(display, surface, surface, context) != EGL_TRUE) {
         return fail("eglMakeCurrent");
     }
+    ++liveContexts;
     return std::unique_ptr<HeadlessContext>(new HeadlessContext(display, surface, context, width, height));
 }
 
@@ -75,8 +80,10 @@ HeadlessContext::~HeadlessContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
     eglDestroySurface(display_, surface_);
-    eglTerminate(display_);
+    if (--liveContexts == 0) eglTerminate(display_);
 }
+
+void HeadlessContext::makeCurrent() { eglMakeCurrent(display_, surface_, surface_, context_); }
 
 void HeadlessContext::finish() { glFinish(); }
 

@@ -9,6 +9,7 @@ namespace halvora {
 
 // An OpenGL (compatibility) context on Mesa through EGL with no display server: the
 // surfaceless platform and a pbuffer of the asked size, current on the calling thread.
+// Several may live at once.
 class HeadlessContext {
 public:
     // Null, with the reason in `error`, when no such context can be made.
@@ -19,6 +20,8 @@ public:
 
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
+    // Makes this context current on the calling thread (creating one makes it current too).
+    void makeCurrent();
     // Waits until everything drawn so far is in the pbuffer.
     void finish();
     // The picture as RGB rows, top row first.
@@ -32,9 +35,5 @@ private:
     int32_t width_;
     int32_t height_;
 };
-
-// Writes RGB rows, top row first, as an 8-bit PNG. False, with the reason, on failure.
-bool writeRgbPng(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgb,
-                 std::string& error);
 
 }  // namespace halvora

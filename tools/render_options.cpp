@@ -30,6 +30,10 @@ std::optional<RenderOptions> parseRenderOptions(std::span<const char* const> arg
     RenderOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == "--per-point" || arg == "--compare") {
+            (arg == "--per-point" ? options.perPoint : options.compare) = true;
+            continue;
+        }
         if (i + 1 == args.size()) {
             error = "'" + std::string(arg) + "' needs a value";
             return std::nullopt;
@@ -40,6 +44,8 @@ std::optional<RenderOptions> parseRenderOptions(std::span<const char* const> arg
             valid = parseWhole(value, options.seed);
         } else if (arg == "--frames") {
             valid = parseWhole(value, options.frames) && options.frames >= 0;
+        } else if (arg == "--warm-up") {
+            valid = parseWhole(value, options.warmUp) && options.warmUp >= 0;
         } else if (arg == "--size") {
             valid = parseSize(value, options.width, options.height);
         } else if (arg == "--out") {
@@ -53,8 +59,12 @@ std::optional<RenderOptions> parseRenderOptions(std::span<const char* const> arg
             return std::nullopt;
         }
     }
-    if (options.out.empty()) {
+    if (options.out.empty() && !options.compare) {
         error = "--out FILE.png is required";
+        return std::nullopt;
+    }
+    if (options.perPoint && options.compare) {
+        error = "--compare draws both forms; leave out --per-point";
         return std::nullopt;
     }
     return options;

@@ -18,7 +18,7 @@ void runTrace(const TraceOptions& options, std::FILE* out) {
     setUpSceneGraphics(gl, state, ClientRect{0, 0, 1024, 768});
     for (int32_t frame = 1; frame <= options.frames; ++frame) {
         gl.keeping = options.draws && frame == options.frames;
-        drawFrame(gl, state);
+        drawFramePerPoint(gl, state);
         if (tracePrintsFrame(frame, options.frames, options.every)) {
             printTraceFrame(out, frame, state, gl.draws);
         }

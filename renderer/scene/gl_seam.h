@@ -17,6 +17,10 @@
 //   texImage2D(target, level, internalFormat, width, height, border, format, type, pixels)
 //   newList(name, mode) endList()        callList(name)
 //   flush()             present()        (present shows the finished frame)
+//   getFloatv(pname, values)             shadeModel(mode)
+//   enableClientState(array)             disableClientState(array)
+//   vertexPointer(size, type, stride, pointer)   colorPointer(size, type, stride, pointer)
+//   texCoordPointer(size, type, stride, pointer) drawElements(mode, count, type, indices)
 //
 // Enumerants are passed as the numbers OpenGL 1.1 defines; the names below carry them.
 
@@ -47,6 +51,14 @@ inline constexpr Enum kLinear = 0x2601;
 inline constexpr Enum kLuminance = 0x1909;
 inline constexpr Enum kUnsignedByte = 0x1401;
 inline constexpr Enum kCompile = 0x1300;
+inline constexpr Enum kProjectionMatrix = 0x0BA7;
+inline constexpr Enum kFlat = 0x1D00;
+inline constexpr Enum kSmooth = 0x1D01;
+inline constexpr Enum kVertexArray = 0x8074;
+inline constexpr Enum kColorArray = 0x8076;
+inline constexpr Enum kTextureCoordArray = 0x8078;
+inline constexpr Enum kFloat = 0x1406;
+inline constexpr Enum kUnsignedInt = 0x1405;
 
 // The one texture and the one display list of the scene.
 inline constexpr uint32_t kGlowTexture = 1;

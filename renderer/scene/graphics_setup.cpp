@@ -6,8 +6,6 @@ double viewAspect(const ClientRect& rect) {
     return static_cast<double>(rect.right - rect.left) / (rect.bottom - rect.top);
 }
 
-float spriteHalfSize(int32_t spriteSize) { return static_cast<float>(spriteSize * 0.005); }
-
 float brightnessStepFor(int32_t trailLength) { return static_cast<float>(1.0 / trailLength); }
 
 }  // namespace halvora

@@ -22,8 +22,6 @@ inline constexpr float kViewerDistance = 2.5f;
 
 // Width over height of the projection. For a client rectangle at (0, 0) this is right / bottom.
 double viewAspect(const ClientRect& rect);
-// Half the side of the glow square.
-float spriteHalfSize(int32_t spriteSize);
 // 1 / trailLength.
 float brightnessStepFor(int32_t trailLength);
 

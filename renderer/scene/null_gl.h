@@ -35,6 +35,14 @@ struct NullGl {
     void newList(uint32_t, gl::Enum) {}
     void endList() {}
     void callList(uint32_t) {}
+    void getFloatv(gl::Enum, float*) {}
+    void shadeModel(gl::Enum) {}
+    void enableClientState(gl::Enum) {}
+    void disableClientState(gl::Enum) {}
+    void vertexPointer(int32_t, gl::Enum, int32_t, const void*) {}
+    void colorPointer(int32_t, gl::Enum, int32_t, const void*) {}
+    void texCoordPointer(int32_t, gl::Enum, int32_t, const void*) {}
+    void drawElements(gl::Enum, int32_t, gl::Enum, const void*) {}
     void flush() {}
     void present() {}
 };

@@ -29,7 +29,10 @@ static_assert(gl::kOne == GL_ONE && gl::kSrcAlpha == GL_SRC_ALPHA && gl::kOneMin
               gl::kTextureEnvMode == GL_TEXTURE_ENV_MODE && gl::kModulate == GL_MODULATE &&
               gl::kTextureMagFilter == GL_TEXTURE_MAG_FILTER && gl::kTextureMinFilter == GL_TEXTURE_MIN_FILTER &&
               gl::kLinear == GL_LINEAR && gl::kLuminance == GL_LUMINANCE && gl::kUnsignedByte == GL_UNSIGNED_BYTE &&
-              gl::kCompile == GL_COMPILE);
+              gl::kCompile == GL_COMPILE && gl::kProjectionMatrix == GL_PROJECTION_MATRIX && gl::kFlat == GL_FLAT &&
+              gl::kSmooth == GL_SMOOTH && gl::kVertexArray == GL_VERTEX_ARRAY && gl::kColorArray == GL_COLOR_ARRAY &&
+              gl::kTextureCoordArray == GL_TEXTURE_COORD_ARRAY && gl::kFloat == GL_FLOAT &&
+              gl::kUnsignedInt == GL_UNSIGNED_INT);
 
 struct OpenGlBackend {
     std::function<void()> presentFrame;
@@ -66,6 +69,22 @@ struct OpenGlBackend {
     void newList(uint32_t name, gl::Enum mode) { glNewList(name, mode); }
     void endList() { glEndList(); }
     void callList(uint32_t name) { glCallList(name); }
+    void getFloatv(gl::Enum pname, float* values) { glGetFloatv(pname, values); }
+    void shadeModel(gl::Enum mode) { glShadeModel(mode); }
+    void enableClientState(gl::Enum array) { glEnableClientState(array); }
+    void disableClientState(gl::Enum array) { glDisableClientState(array); }
+    void vertexPointer(int32_t size, gl::Enum type, int32_t stride, const void* pointer) {
+        glVertexPointer(size, type, stride, pointer);
+    }
+    void colorPointer(int32_t size, gl::Enum type, int32_t stride, const void* pointer) {
+        glColorPointer(size, type, stride, pointer);
+    }
+    void texCoordPointer(int32_t size, gl::Enum type, int32_t stride, const void* pointer) {
+        glTexCoordPointer(size, type, stride, pointer);
+    }
+    void drawElements(gl::Enum mode, int32_t count, gl::Enum type, const void* indices) {
+        glDrawElements(mode, count, type, indices);
+    }
     void flush() { glFlush(); }
     void present() {
         if (presentFrame) {

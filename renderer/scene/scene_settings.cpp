@@ -40,4 +40,6 @@ int32_t SceneSettings::*sceneSettingNamed(std::string_view name) {
     return nullptr;
 }
 
+float spriteHalfSize(int32_t spriteSize) { return static_cast<float>(spriteSize * 0.005); }
+
 }  // namespace halvora

@@ -49,6 +49,9 @@ struct DerivedValues {
 
 DerivedValues deriveSceneValues(const SceneSettings& settings);
 
+// Half the side of the glow square drawn for every point.
+float spriteHalfSize(int32_t spriteSize);
+
 // The member of SceneSettings named `name` (e.g. "trailLength"), or nullptr.
 int32_t SceneSettings::*sceneSettingNamed(std::string_view name);
 

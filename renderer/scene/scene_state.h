@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "scene_random.h"
 #include "scene_settings.h"
 #include "spin.h"
+#include "sprite_batch.h"
 
 namespace halvora {
 
@@ -22,10 +24,15 @@ struct SceneState {
     GlowImage glowImage{};
     std::vector<FlowField> fields;  // the scene; empty before creation and after destruction
     SpinState spin;
+    SpriteBatch sprites;  // every point's sprite of one frame; sized with the scene
 };
 
-// Derives the values of the settings and builds fieldCount flow fields in index order.
+// Derives the values of the settings, builds fieldCount flow fields in index order and
+// sizes the sprite batch for all their points.
 void createScene(SceneState& state);
 void destroyScene(SceneState& state);
+
+// How many points the scene of these settings remembers: fields × trails × length.
+std::size_t scenePointCount(const SceneSettings& settings);
 
 }  // namespace halvora

@@ -1,10 +1,14 @@
-// One frame of simulation and colour without drawing, and whole frames at 1920x1080
-// through the headless EGL path beside two references: the fade strip alone (the floor
-// of any frame) and the same sprites batched into one vertex array per frame.
+// The cost of a frame, through the headless EGL path on Mesa, beside what its picture costs
+// at the least: the batched frame (the product), the per-point reference form, the fade strip
+// alone, and one frame's sprites already in one array drawn with nothing else (the practical
+// limit for these pixels), and the fade with those sprites. Also the simulation and colour
+// of a frame with no drawing at all.
+//
+//   build/native/tests/benchmarks/scene_benchmarks --benchmark_enable_random_interleaving=true
+//
+// Prints the frame rates of each size side by side with their ratios at the end.
 
 #include <benchmark/benchmark.h>
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +18,6 @@
 #include <vector>
 
 #include "headless_context.h"
-#include "scene/colour.h"
 #include "scene/frame.h"
 #include "scene/graphics_setup.h"
 #include "scene/null_gl.h"
@@ -24,8 +27,7 @@
 namespace halvora {
 namespace {
 
-constexpr int32_t kWidth = 1920;
-constexpr int32_t kHeight = 1080;
+constexpr int kWarmUpFrames = 600;
 
 SceneState fixedScene() {
     SceneState state;
@@ -34,160 +36,143 @@ SceneState fixedScene() {
     return state;
 }
 
-// Runs the simulation alone until every ring is filled and spread out, as in a
-// saver that has been running for a while (fresh points all sit off screen).
+// Runs the simulation alone until every ring is filled and spread out, as in a saver that
+// has been running for a while (fresh points all sit off screen).
 void warmUp(SceneState& state) {
     NullGl idle;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
         drawFrame(idle, state);
-    }
 }
 
 void countFrames(benchmark::State& run) {
     run.counters["fps"] = benchmark::Counter(static_cast<double>(run.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Draws nothing, but keeps the compiler from dropping the values it is given.
-struct DiscardingGl : NullGl {
-    void color3fv(const float* rgb) {
-        benchmark::DoNotOptimize(rgb[0]);
-        benchmark::DoNotOptimize(rgb[1]);
-        benchmark::DoNotOptimize(rgb[2]);
-    }
-    void translatef(float x, float y, float z) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(y);
-        benchmark::DoNotOptimize(z);
-    }
-    void scalef(float x, float, float) { benchmark::DoNotOptimize(x); }
-};
-
-// Simulation and colour of every point, with a GL that does nothing.
+// Simulation, colour and the sprites' clip positions of every point, with a GL that does
+// nothing: the CPU's share of a frame.
 void SimulationAndColour(benchmark::State& run) {
     SceneState state = fixedScene();
-    DiscardingGl gl;
-    setUpSceneGraphics(gl, state, {0, 0, kWidth, kHeight});
+    NullGl gl;
+    setUpSceneGraphics(gl, state, {0, 0, 1920, 1080});
     warmUp(state);
     for (auto _ : run) {
         drawFrame(gl, state);
-        benchmark::DoNotOptimize(state.fields.front().trails.front().headPoint());
+        benchmark::DoNotOptimize(state.sprites.clipPositions()[0]);
+        benchmark::ClobberMemory();
     }
-    run.SetItemsProcessed(run.iterations() * 7500);
+    run.SetItemsProcessed(run.iterations() * static_cast<int64_t>(scenePointCount(state.settings)));
     countFrames(run);
 }
 BENCHMARK(SimulationAndColour);
 
-std::unique_ptr<HeadlessContext> fullHdContext(benchmark::State& run) {
-    std::string error;
-    auto context = HeadlessContext::create(kWidth, kHeight, error);
-    if (!context) {
-        run.SkipWithError(error.c_str());
-    }
-    return context;
-}
-
-// The product's frame: per-point calls, ending in a wait for the finished picture.
-void WholeFrame(benchmark::State& run) {
-    const auto context = fullHdContext(run);
-    if (!context) {
-        return;
-    }
+// A real-GL scene of the benchmark's size, warmed up.
+struct GlScene {
+    std::unique_ptr<HeadlessContext> context;
     SceneState state = fixedScene();
     OpenGlBackend gl;
-    gl.presentFrame = [&context] { context->finish(); };
-    setUpSceneGraphics(gl, state, {0, 0, kWidth, kHeight});
-    warmUp(state);
-    for (auto _ : run) {
-        drawFrame(gl, state);
+};
+
+std::unique_ptr<GlScene> openScene(benchmark::State& run) {
+    auto scene = std::make_unique<GlScene>();
+    std::string error;
+    const auto width = static_cast<int32_t>(run.range(0));
+    const auto height = static_cast<int32_t>(run.range(1));
+    scene->context = HeadlessContext::create(width, height, error);
+    if (!scene->context) {
+        run.SkipWithError(error.c_str());
+        return nullptr;
     }
+    HeadlessContext& context = *scene->context;
+    scene->gl.presentFrame = [&context] { context.finish(); };
+    setUpSceneGraphics(scene->gl, scene->state, {0, 0, width, height});
+    warmUp(scene->state);
+    return scene;
+}
+
+// The product's frame: the sprites collected and drawn in one call.
+void WholeFrameBatched(benchmark::State& run) {
+    const auto scene = openScene(run);
+    if (!scene) return;
+    for (auto _ : run)
+        drawFrame(scene->gl, scene->state);
     countFrames(run);
 }
-BENCHMARK(WholeFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The reference form: every sprite through its own matrix and display-list call.
+void WholeFramePerPoint(benchmark::State& run) {
+    const auto scene = openScene(run);
+    if (!scene) return;
+    for (auto _ : run)
+        drawFramePerPoint(scene->gl, scene->state);
+    countFrames(run);
+}
 
 // Only the fade strip of a frame.
 void FadeStripOnly(benchmark::State& run) {
-    const auto context = fullHdContext(run);
-    if (!context) {
-        return;
-    }
-    SceneState state = fixedScene();
-    OpenGlBackend gl;
-    setUpSceneGraphics(gl, state, {0, 0, kWidth, kHeight});
+    const auto scene = openScene(run);
+    if (!scene) return;
+    OpenGlBackend& gl = scene->gl;
+    const float halfWidth = fadeStripHalfWidth(currentProjection(gl));
     for (auto _ : run) {
         gl.loadIdentity();
-        fadeOrClear(gl, state.settings.blurAmount);
+        fadeOrClear(gl, scene->state.settings.blurAmount, halfWidth);
         gl.flush();
-        context->finish();
+        scene->context->finish();
     }
     countFrames(run);
 }
-BENCHMARK(FadeStripOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Collects a frame's sprites as textured, coloured triangles for one draw call.
-struct SpriteBatcher : NullGl {
-    float halfSize = 0.0f;
-    std::vector<float> vertices;
-    std::vector<float> colours;
-    std::vector<float> texCoords;
-
-    void callList(uint32_t) {
-        static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-        const float s = halfSize * scale;
-        for (const auto& corner : kCorners) {
-            vertices.insert(vertices.end(), {position.x + corner[0] * s, position.y + corner[1] * s, position.z});
-            colours.insert(colours.end(), {colour[0], colour[1], colour[2]});
-            texCoords.insert(texCoords.end(), {(corner[0] + 1) * 0.5f, (corner[1] + 1) * 0.5f});
-        }
-    }
-    void color3fv(const float* rgb) { colour = {rgb[0], rgb[1], rgb[2]}; }
-    void translatef(float x, float y, float z) { position = {x, y, z}; }
-    void scalef(float x, float, float) { scale = x; }
-    void popMatrix() { scale = 1.0f; }
-
-    Rgb colour{};
-    Vec3f position;
-    float scale = 1.0f;
-};
-
-// The same frame with its 7,500 sprites in one vertex array.
-void BatchedSprites(benchmark::State& run) {
-    const auto context = fullHdContext(run);
-    if (!context) {
-        return;
-    }
-    SceneState state = fixedScene();
-    OpenGlBackend gl;
-    setUpSceneGraphics(gl, state, {0, 0, kWidth, kHeight});
-    warmUp(state);
-    SpriteBatcher batch;
-    batch.halfSize = spriteHalfSize(state.settings.spriteSize);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+// One frame's sprites, already in their arrays, drawn again and again with nothing else: the
+// least these pixels can cost through this pipeline.
+void SpriteArrayOnly(benchmark::State& run) {
+    const auto scene = openScene(run);
+    if (!scene) return;
+    NullGl collectOnly;
+    drawFrame(collectOnly, scene->state);  // fills the batch without drawing it
+    OpenGlBackend& gl = scene->gl;
+    gl.blendFunc(gl::kOne, gl::kOne);
+    gl.enable(gl::kBlend);
     for (auto _ : run) {
-        batch.vertices.clear();
-        batch.colours.clear();
-        batch.texCoords.clear();
+        drawSpriteBatch(gl, scene->state.sprites);
+        gl.flush();
+        scene->context->finish();
+    }
+    countFrames(run);
+}
+
+// The frame's pixels the cheapest way: the fade strip and the already collected sprites in
+// one array, with no simulation and no collecting. What a frame's picture costs at the least.
+void PictureOnly(benchmark::State& run) {
+    const auto scene = openScene(run);
+    if (!scene) return;
+    NullGl collectOnly;
+    drawFrame(collectOnly, scene->state);
+    OpenGlBackend& gl = scene->gl;
+    const float halfWidth = fadeStripHalfWidth(currentProjection(gl));
+    for (auto _ : run) {
         gl.loadIdentity();
-        fadeOrClear(gl, state.settings.blurAmount);
-        drawFrame(batch, state);
+        fadeOrClear(gl, scene->state.settings.blurAmount, halfWidth);
         gl.blendFunc(gl::kOne, gl::kOne);
         gl.enable(gl::kBlend);
-        glVertexPointer(3, GL_FLOAT, 0, batch.vertices.data());
-        glColorPointer(3, GL_FLOAT, 0, batch.colours.data());
-        glTexCoordPointer(2, GL_FLOAT, 0, batch.texCoords.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size() / 3));
+        drawSpriteBatch(gl, scene->state.sprites);
         gl.flush();
-        context->finish();
+        scene->context->finish();
     }
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     countFrames(run);
 }
-BENCHMARK(BatchedSprites)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Prints the frame rates side by side with their ratios once every benchmark has run.
+void atScreenSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({1024, 768})->Args({1920, 1080})->UseRealTime()->MeasureProcessCPUTime();
+    benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(WholeFrameBatched)->Apply(atScreenSizes);
+BENCHMARK(WholeFramePerPoint)->Apply(atScreenSizes);
+BENCHMARK(FadeStripOnly)->Apply(atScreenSizes);
+BENCHMARK(SpriteArrayOnly)->Apply(atScreenSizes);
+BENCHMARK(PictureOnly)->Apply(atScreenSizes);
+
+// Prints the frame rates of each size side by side, with their ratios, once every benchmark
+// has run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -201,25 +186,30 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double whole = median("WholeFrame/real_time");
-        const double fade = median("FadeStripOnly/real_time");
-        const double batched = median("BatchedSprites/real_time");
-        if (whole > 0 && fade > 0 && batched > 0) {
+        for (const char* size : {"1024/768", "1920/1080"}) {
+            const double batched = median("WholeFrameBatched", size);
+            const double perPoint = median("WholeFramePerPoint", size);
+            const double fade = median("FadeStripOnly", size);
+            const double sprites = median("SpriteArrayOnly", size);
+            const double limit = median("PictureOnly", size);
+            if (batched <= 0 || perPoint <= 0 || fade <= 0 || sprites <= 0 || limit <= 0) continue;
             std::printf(
-                "\n%dx%d frames per second (median of repetitions): whole frame %.1f, fade strip alone %.1f, batched "
-                "sprites %.1f\n",
-                kWidth, kHeight, whole, fade, batched);
-            std::printf("fade strip / whole frame = %.2f, batched / whole frame = %.2f\n", fade / whole,
-                        batched / whole);
+                "\n%s, frames per second (median of repetitions): batched %.1f, per point %.1f, "
+                "fade strip alone %.1f, sprite array alone %.1f, fade and sprite array (the limit) %.1f\n",
+                size, batched, perPoint, fade, sprites, limit);
+            std::printf("batched / per point = %.2f; frame time against the limit: batched %.2f, per point %.2f\n",
+                        batched / perPoint, limit / batched, limit / perPoint);
         }
     }
 
 private:
-    double median(const std::string& name) {
-        std::vector<double>& rates = rates_[name];
-        if (rates.empty()) {
-            return 0.0;
+    double median(const std::string& benchmark, const std::string& size) {
+        const std::string prefix = benchmark + "/" + size;
+        std::vector<double> rates;
+        for (const auto& [name, values] : rates_) {
+            if (name.rfind(prefix, 0) == 0) rates.insert(rates.end(), values.begin(), values.end());
         }
+        if (rates.empty()) return 0.0;
         std::sort(rates.begin(), rates.end());
         return rates[rates.size() / 2];
     }
@@ -232,9 +222,7 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     halvora::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

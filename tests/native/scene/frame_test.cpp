@@ -6,6 +6,7 @@
 
 #include "gl_recorder.h"
 #include "scene/frame.h"
+#include "scene/null_gl.h"
 #include "scene/scene_settings.h"
 #include "scene/spin.h"
 
@@ -193,11 +194,10 @@ SceneState smallScene(int32_t blurAmount) {
     return state;
 }
 
-TEST(DrawFrame, FadesTurnsBlendsDrawsAndPresentsInOrder) {
-    SceneState state = smallScene(30);
-    GlRecorder gl;
-    drawFrame(gl, state);
-    const std::vector<GlCall> prologue{
+// The calls every frame begins with at 4:3: the strip keeps its -5..5 width.
+const std::vector<GlCall>& fadeAndBlendPrologue() {
+    static const std::vector<GlCall> prologue{
+        {"glGetFloatv", {double(gl::kProjectionMatrix)}},
         {"glLoadIdentity", {}},
         {"glBlendFunc", {double(gl::kSrcAlpha), double(gl::kOneMinusSrcAlpha)}},
         {"glEnable", {double(gl::kBlend)}},
@@ -212,6 +212,30 @@ TEST(DrawFrame, FadesTurnsBlendsDrawsAndPresentsInOrder) {
         {"glBlendFunc", {double(gl::kOne), double(gl::kOne)}},
         {"glEnable", {double(gl::kBlend)}},
     };
+    return prologue;
+}
+
+// The projection set-up leaves for a view of this aspect, computed here in double precision.
+Matrix4 projectionFor(double aspect) {
+    const double f = 1.0 / std::tan(50.0 * std::acos(-1.0) / 180.0);
+    const double near = 0.01;
+    const double far = 200.0;
+    Matrix4 m{};
+    m[0] = static_cast<float>(f / aspect);
+    m[5] = static_cast<float>(f);
+    m[10] = static_cast<float>((far + near) / (near - far));
+    m[11] = -1.0f;
+    m[14] = static_cast<float>(2.0 * far * near / (near - far) + 2.5 * (far + near) / (far - near));
+    m[15] = 2.5f;
+    return m;
+}
+
+TEST(DrawFramePerPoint, FadesTurnsBlendsDrawsAndPresentsInOrder) {
+    SceneState state = smallScene(30);
+    GlRecorder gl;
+    gl.projection = projectionFor(4.0 / 3.0);
+    drawFramePerPoint(gl, state);
+    const std::vector<GlCall>& prologue = fadeAndBlendPrologue();
     ASSERT_GE(gl.calls.size(), prologue.size() + 2);
     EXPECT_EQ(std::vector<GlCall>(gl.calls.begin(), gl.calls.begin() + static_cast<std::ptrdiff_t>(prologue.size())),
               prologue);
@@ -223,23 +247,23 @@ TEST(DrawFrame, FadesTurnsBlendsDrawsAndPresentsInOrder) {
     EXPECT_EQ(state.fields[1].trails[1].head, 1);
 }
 
-TEST(DrawFrame, ClearsInsteadOfFadingWithoutBlur) {
+TEST(DrawFramePerPoint, ClearsInsteadOfFadingWithoutBlur) {
     SceneState state = smallScene(0);
     GlRecorder gl;
-    drawFrame(gl, state);
+    drawFramePerPoint(gl, state);
     ASSERT_GE(gl.calls.size(), 4u);
-    EXPECT_EQ(gl.calls[1], (GlCall{"glClear", {double(gl::kColorBufferBit)}}));
-    EXPECT_EQ(gl.calls[2], (GlCall{"glBlendFunc", {double(gl::kOne), double(gl::kOne)}}));
+    EXPECT_EQ(gl.calls[2], (GlCall{"glClear", {double(gl::kColorBufferBit)}}));
+    EXPECT_EQ(gl.calls[3], (GlCall{"glBlendFunc", {double(gl::kOne), double(gl::kOne)}}));
     for (const GlCall& call : gl.calls) {
         EXPECT_NE(call.name, "glColor4f");
     }
 }
 
-TEST(DrawFrame, DrawsEachTrailRightAfterItsStepWithTheNewSpin) {
+TEST(DrawFramePerPoint, DrawsEachTrailRightAfterItsStepWithTheNewSpin) {
     SceneState state = smallScene(30);
     SceneState twin = smallScene(30);
     GlRecorder gl;
-    drawFrame(gl, state);
+    drawFramePerPoint(gl, state);
     // The first drawn point is trail 0's oldest: slot 2, still parked, turned by 0.5 degrees.
     advanceSpin(twin.spin, 50);
     const Vec3f parked = spunPosition(twin.spin, TrailPoint{});
@@ -247,6 +271,166 @@ TEST(DrawFrame, DrawsEachTrailRightAfterItsStepWithTheNewSpin) {
         std::find_if(gl.calls.begin(), gl.calls.end(), [](const GlCall& c) { return c.name == "glTranslatef"; });
     ASSERT_NE(first, gl.calls.end());
     EXPECT_EQ(*first, (GlCall{"glTranslatef", {parked.x, parked.y, parked.z}}));
+}
+
+TEST(DrawFrame, OneDrawOfAllSpritesThroughIdentityMatricesThenPresents) {
+    SceneState state = smallScene(30);
+    GlRecorder gl;
+    gl.projection = projectionFor(4.0 / 3.0);
+    drawFrame(gl, state);
+    const std::vector<GlCall>& prologue = fadeAndBlendPrologue();
+    const std::size_t points = 2 * 2 * 4;
+    std::vector<GlCall> expected = prologue;
+    const std::vector<GlCall> draw{
+        {"glMatrixMode", {double(gl::kProjection)}},
+        {"glPushMatrix", {}},
+        {"glLoadIdentity", {}},
+        {"glMatrixMode", {double(gl::kModelView)}},
+        {"glBindTexture", {double(gl::kTexture2D), 1.0}},
+        {"glShadeModel", {double(gl::kFlat)}},
+        {"glEnableClientState", {double(gl::kVertexArray)}},
+        {"glEnableClientState", {double(gl::kColorArray)}},
+        {"glEnableClientState", {double(gl::kTextureCoordArray)}},
+        {"glVertexPointer", {4, double(gl::kFloat), 0}},
+        {"glColorPointer", {3, double(gl::kFloat), 0}},
+        {"glTexCoordPointer", {2, double(gl::kFloat), 0}},
+        {"glDrawElements", {double(gl::kTriangles), double(points * 6), double(gl::kUnsignedInt)}},
+        {"glDisableClientState", {double(gl::kTextureCoordArray)}},
+        {"glDisableClientState", {double(gl::kColorArray)}},
+        {"glDisableClientState", {double(gl::kVertexArray)}},
+        {"glShadeModel", {double(gl::kSmooth)}},
+        {"glMatrixMode", {double(gl::kProjection)}},
+        {"glPopMatrix", {}},
+        {"glMatrixMode", {double(gl::kModelView)}},
+        {"glFlush", {}},
+        {"present", {}},
+    };
+    expected.insert(expected.end(), draw.begin(), draw.end());
+    EXPECT_EQ(gl.calls, expected);
+    EXPECT_EQ(gl.vertices, state.sprites.clipPositions());
+    EXPECT_EQ(gl.colours, state.sprites.colours());
+    EXPECT_EQ(gl.texCoords, state.sprites.texCoords());
+    EXPECT_EQ(gl.indices, state.sprites.indices());
+    EXPECT_EQ(state.sprites.size(), points);
+}
+
+// The per-point form's calls for one sprite, read back from a collector.
+struct PointCalls {
+    Rgb colour{};
+    Vec3f translation;
+    float scale = 1.0f;
+};
+
+struct PointCollector : NullGl {
+    std::vector<PointCalls> points;
+    PointCalls current;
+    void color3fv(const float* rgb) { current.colour = {rgb[0], rgb[1], rgb[2]}; }
+    void translatef(float x, float y, float z) { current.translation = {x, y, z}; }
+    void scalef(float x, float, float) { current.scale = x; }
+    void callList(uint32_t) { points.push_back(current); }
+    void popMatrix() { current.scale = 1.0f; }
+};
+
+TEST(DrawFrame, BatchHoldsThePerPointSpritesInTheirOrderSeenThroughTheProjection) {
+    SceneState batched = smallScene(30);
+    SceneState perPoint = smallScene(30);
+    GlRecorder gl;
+    gl.projection = projectionFor(16.0 / 9.0);
+    PointCollector reference;
+    for (int frame = 0; frame < 7; ++frame) {  // long enough for the rings to wrap
+        gl.calls.clear();
+        reference.points.clear();
+        drawFrame(gl, batched);
+        drawFramePerPoint(reference, perPoint);
+    }
+    const SpriteBatch& batch = batched.sprites;
+    ASSERT_EQ(batch.size(), reference.points.size());
+    const double s = batch.halfSize();
+    const std::array<std::array<double, 2>, 4> corners{{{-s, -s}, {s, -s}, {s, s}, {-s, s}}};
+    const auto& p = gl.projection;
+    for (std::size_t sprite = 0; sprite < batch.size(); ++sprite) {
+        const PointCalls& expected = reference.points[sprite];
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            // The corner as the display list places it, through the projection, in double precision.
+            const double x = expected.translation.x + expected.scale * corners[corner][0];
+            const double y = expected.translation.y + expected.scale * corners[corner][1];
+            const double z = expected.translation.z;
+            const std::array<double, 4> clip{p[0] * x + p[12], p[5] * y + p[13], p[10] * z + p[14], p[11] * z + p[15]};
+            const float* actual = batch.clipPositions() + (sprite * 4 + corner) * 4;
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_NEAR(actual[i], clip[i], 1e-5 * (1.0 + std::fabs(clip[i])))
+                    << sprite << '/' << corner << '/' << i;
+            }
+            const float* colour = batch.colours() + (sprite * 4 + corner) * 3;
+            EXPECT_EQ((Rgb{colour[0], colour[1], colour[2]}), expected.colour) << sprite;
+        }
+    }
+}
+
+TEST(DrawFrame, AgesAndStepsTheSceneExactlyAsThePerPointForm) {
+    SceneState batched = smallScene(30);
+    SceneState perPoint = smallScene(30);
+    batched.derived = {1.25f, 0.125f};  // points that move once drawn
+    perPoint.derived = batched.derived;
+    NullGl gl;
+    for (int frame = 0; frame < 9; ++frame) {
+        drawFrame(gl, batched);
+        drawFramePerPoint(gl, perPoint);
+    }
+    for (std::size_t f = 0; f < batched.fields.size(); ++f) {
+        for (std::size_t t = 0; t < batched.fields[f].trails.size(); ++t) {
+            const Trail& a = batched.fields[f].trails[t];
+            const Trail& b = perPoint.fields[f].trails[t];
+            EXPECT_EQ(a.head, b.head);
+            for (std::size_t i = 0; i < a.points.size(); ++i) {
+                EXPECT_EQ(a.points[i].x, b.points[i].x);
+                EXPECT_EQ(a.points[i].z, b.points[i].z);
+                EXPECT_EQ(a.points[i].hue, b.points[i].hue);
+            }
+        }
+    }
+    EXPECT_EQ(batched.sceneRandom.draw(), perPoint.sceneRandom.draw());
+}
+
+struct StripCase {
+    double aspect;
+    bool widened;
+};
+
+class FadeStripWidth : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(FadeStripWidth, ReachesTheSideEdgesOfEveryShape) {
+    const float halfWidth = fadeStripHalfWidth(projectionFor(GetParam().aspect));
+    // The side edge of the view in the origin plane: 2.5 units away, half the vertical field of 100 degrees.
+    const double edge = 2.5 * std::tan(50.0 * std::acos(-1.0) / 180.0) * GetParam().aspect;
+    EXPECT_GT(halfWidth, edge);
+    if (GetParam().widened) {
+        EXPECT_GT(halfWidth, kFadeStripHalfWidth);
+    } else {
+        EXPECT_EQ(halfWidth, kFadeStripHalfWidth);  // the strip of 4:3, 5:4 and 16:10 stays as it was
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, FadeStripWidth,
+                         ::testing::Values(StripCase{4.0 / 3.0, false}, StripCase{5.0 / 4.0, false},
+                                           StripCase{16.0 / 10.0, false}, StripCase{9.0 / 16.0, false},
+                                           StripCase{16.0 / 9.0, true}, StripCase{21.0 / 9.0, true},
+                                           StripCase{32.0 / 9.0, true}));
+
+TEST(FadeStripWidth, WithoutAProjectionTheStripKeepsItsWidth) {
+    EXPECT_EQ(fadeStripHalfWidth(kIdentityMatrix), kFadeStripHalfWidth);
+    Matrix4 degenerate{};
+    EXPECT_EQ(fadeStripHalfWidth(degenerate), kFadeStripHalfWidth);
+}
+
+TEST(DrawFramePerPoint, WideViewsGetTheWiderStripToo) {
+    SceneState state = smallScene(30);
+    GlRecorder gl;
+    gl.projection = projectionFor(16.0 / 9.0);
+    drawFramePerPoint(gl, state);
+    const double w = fadeStripHalfWidth(gl.projection);
+    EXPECT_EQ(gl.calls[7], (GlCall{"glVertex3f", {-w, -4.0, 0.0}}));
+    EXPECT_EQ(gl.calls[8], (GlCall{"glVertex3f", {w, -4.0, 0.0}}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "scene/gl_seam.h"
+#include "scene/pipeline_matrix.h"
 
 namespace halvora::testing {
 
@@ -70,10 +72,42 @@ struct GlRecorder {
     void newList(uint32_t name, gl::Enum mode) { add("glNewList", {double(name), double(mode)}); }
     void endList() { add("glEndList"); }
     void callList(uint32_t name) { add("glCallList", {double(name)}); }
+    void getFloatv(gl::Enum pname, float* values) {
+        add("glGetFloatv", {double(pname)});
+        if (pname == gl::kProjectionMatrix) {
+            std::copy(projection.begin(), projection.end(), values);
+        }
+    }
+    void shadeModel(gl::Enum mode) { add("glShadeModel", {double(mode)}); }
+    void enableClientState(gl::Enum array) { add("glEnableClientState", {double(array)}); }
+    void disableClientState(gl::Enum array) { add("glDisableClientState", {double(array)}); }
+    void vertexPointer(int32_t size, gl::Enum type, int32_t stride, const void* pointer) {
+        vertices = static_cast<const float*>(pointer);
+        add("glVertexPointer", {double(size), double(type), double(stride)});
+    }
+    void colorPointer(int32_t size, gl::Enum type, int32_t stride, const void* pointer) {
+        colours = static_cast<const float*>(pointer);
+        add("glColorPointer", {double(size), double(type), double(stride)});
+    }
+    void texCoordPointer(int32_t size, gl::Enum type, int32_t stride, const void* pointer) {
+        texCoords = static_cast<const float*>(pointer);
+        add("glTexCoordPointer", {double(size), double(type), double(stride)});
+    }
+    void drawElements(gl::Enum mode, int32_t count, gl::Enum type, const void* pointer) {
+        indices = static_cast<const uint32_t*>(pointer);
+        add("glDrawElements", {double(mode), double(count), double(type)});
+    }
     void flush() { add("glFlush"); }
     void present() { add("present"); }
 
     const void* lastPixels = nullptr;
+    // What glGetFloatv(GL_PROJECTION_MATRIX) answers.
+    Matrix4 projection = kIdentityMatrix;
+    // The arrays last handed over.
+    const float* vertices = nullptr;
+    const float* colours = nullptr;
+    const float* texCoords = nullptr;
+    const uint32_t* indices = nullptr;
 };
 
 }  // namespace halvora::testing

@@ -8,11 +8,15 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "headless_context.h"
+#include "picture_difference.h"
+#include "png_file.h"
 #include "scene/frame.h"
 #include "scene/graphics_setup.h"
+#include "scene/null_gl.h"
 #include "scene/opengl_backend.h"
 #include "scene/scene.h"
 
@@ -82,21 +86,79 @@ TEST_F(HeadlessRender, GlowSpriteModulatesTheColourBrightestAtItsCentre) {
 TEST_F(HeadlessRender, FadeStripDarkensByItsAlpha) {
     open(64, 48);
     fillWhite();
-    fadeOrClear(gl, 30);
+    fadeOrClear(gl, 30, fadeStripHalfWidth(currentProjection(gl)));
     context->finish();
     const int faded = static_cast<int>(255.0 * (1.0 - static_cast<double>(fadeAlpha(30))) + 0.5);
     expectNear(pixel(32, 24), {faded, faded, faded}, 2);
     expectNear(pixel(0, 0), {faded, faded, faded}, 2);
 }
 
-TEST_F(HeadlessRender, ScreensWiderThanTheStripKeepUnfadedEdges) {
-    open(200, 100);  // aspect 2, beyond the strip's 1.678
+TEST_F(HeadlessRender, ViewsWiderThanTheStripAreFadedToTheirEdges) {
+    open(200, 100);  // aspect 2, beyond the 1.678 that the strip of width 10 covers
     fillWhite();
-    fadeOrClear(gl, 30);
+    fadeOrClear(gl, 30, fadeStripHalfWidth(currentProjection(gl)));
     context->finish();
-    expectNear(pixel(0, 50), {255, 255, 255}, 0);
-    expectNear(pixel(199, 50), {255, 255, 255}, 0);
-    EXPECT_LT(pixel(100, 50)[0], 230);
+    const int faded = pixel(100, 50)[0];
+    EXPECT_LT(faded, 230);
+    for (int32_t y : {0, 50, 99}) {
+        expectNear(pixel(0, y), {faded, faded, faded}, 0);
+        expectNear(pixel(199, y), {faded, faded, faded}, 0);
+    }
+}
+
+// The mean of all channels of a band of columns, from 0 (black) to 1.
+double bandBrightness(const std::vector<uint8_t>& rgb, int32_t width, int32_t firstColumn, int32_t columns) {
+    const std::size_t rows = rgb.size() / 3 / static_cast<std::size_t>(width);
+    double sum = 0.0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (int32_t column = firstColumn; column < firstColumn + columns; ++column) {
+            const std::size_t at = (row * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)) * 3;
+            sum += rgb[at] + rgb[at + 1] + rgb[at + 2];
+        }
+    }
+    return sum / (255.0 * 3.0 * static_cast<double>(rows) * columns);
+}
+
+class WideScreen : public HeadlessRender, public ::testing::WithParamInterface<std::array<int32_t, 2>> {};
+
+// Trails pile up in columns the fade never reaches; with the strip as wide as the view the
+// edges stay as dark as a saver that has run for a while should be.
+TEST_P(WideScreen, EdgeColumnsAreNoBrighterThanTheMiddle) {
+    const auto [width, height] = GetParam();
+    open(width, height);
+    for (int frame = 0; frame < 900; ++frame)
+        drawFrame(gl, state);
+    context->finish();
+    const auto rgb = context->readRgb();
+    constexpr int32_t kBand = 30;
+    const double left = bandBrightness(rgb, width, 0, kBand);
+    const double right = bandBrightness(rgb, width, width - kBand, kBand);
+    const double middle = bandBrightness(rgb, width, (width - kBand) / 2, kBand);
+    EXPECT_GT(middle, 0.0);
+    EXPECT_LE(left, middle) << "left " << left << ", middle " << middle;
+    EXPECT_LE(right, middle) << "right " << right << ", middle " << middle;
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNineAndWider, WideScreen,
+                         ::testing::Values(std::array<int32_t, 2>{1280, 720}, std::array<int32_t, 2>{1680, 720}));
+
+// A 4:3 picture is the one the saver always drew: this one was made by the drawing that
+// called the display list once per point, before the sprites were batched.
+TEST_F(HeadlessRender, FourByThreePictureIsTheOneDrawnPointByPoint) {
+    std::vector<uint8_t> expected;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::string error;
+    ASSERT_TRUE(readRgbPng(HALVORA_PICTURES_DIR "/seed7-1024x768-frame60.png", width, height, expected, error))
+        << error;
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(height, 768);
+    open(width, height);
+    for (int frame = 0; frame < 60; ++frame)
+        drawFrame(gl, state);
+    context->finish();
+    const PictureDifference difference = comparePictures(context->readRgb(), expected);
+    EXPECT_EQ(difference.pixels, 0u) << "up to " << difference.largestStep << " levels";
 }
 
 TEST_F(HeadlessRender, AnimationGlowsInManyHuesOnBlack) {
