@@ -1,5 +1,7 @@
 #include "saver_window.h"
 
+#include "frame_pacer.h"
+#include "frame_timer.h"
 #include "wgl_context.h"
 #include "password.h"
 #include "resource_ids.h"
@@ -41,10 +43,20 @@ void runIdlePass() {
     if (shell().animationRunning && !passwordDialogActive()) drawGraphicsFrame();
 }
 
+// Messages always come first; while the queue is empty the loop draws a frame whenever one is
+// due and otherwise waits for the next tick or the next message, whichever comes first.
 int runMessageLoop() {
+    FramePacer pacer(kSaverFramePeriod);
+    FrameTimer timer;
     MSG message{};
     for (;;) {
         while (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            const auto wait = pacer.waitBeforeFrame(FrameTimer::now());
+            if (wait > FramePacer::Duration::zero()) {
+                timer.waitOrMessage(wait);
+                continue;
+            }
+            pacer.frameStarted(FrameTimer::now());
             runIdlePass();
             Sleep(0);
         }

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -64,6 +66,12 @@ void SimulationAndColour(benchmark::State& run) {
     countFrames(run);
 }
 BENCHMARK(SimulationAndColour);
+
+// Steps and collects like a frame but draws nothing; the projection is the context's, so the
+// collected sprites sit where a frame would draw them.
+struct CollectingGl : NullGl {
+    void getFloatv(gl::Enum pname, float* values) { glGetFloatv(pname, values); }
+};
 
 // A real-GL scene of the benchmark's size, warmed up.
 struct GlScene {
@@ -127,7 +135,7 @@ void FadeStripOnly(benchmark::State& run) {
 void SpriteArrayOnly(benchmark::State& run) {
     const auto scene = openScene(run);
     if (!scene) return;
-    NullGl collectOnly;
+    CollectingGl collectOnly;
     drawFrame(collectOnly, scene->state);  // fills the batch without drawing it
     OpenGlBackend& gl = scene->gl;
     gl.blendFunc(gl::kOne, gl::kOne);
@@ -145,7 +153,7 @@ void SpriteArrayOnly(benchmark::State& run) {
 void PictureOnly(benchmark::State& run) {
     const auto scene = openScene(run);
     if (!scene) return;
-    NullGl collectOnly;
+    CollectingGl collectOnly;
     drawFrame(collectOnly, scene->state);
     OpenGlBackend& gl = scene->gl;
     const float halfWidth = fadeStripHalfWidth(currentProjection(gl));

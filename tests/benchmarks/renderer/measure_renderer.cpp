@@ -2,7 +2,7 @@
 //   measure_renderer.exe latency PROGRAM [RUNS]
 //     time from the process start to the first drawn frame on screen, and from a key press
 //     to the process's exit, for each run and as medians;
-//   measure_renderer.exe run PROGRAM SECONDS
+//   measure_renderer.exe run PROGRAM SECONDS [ARGUMENT]
 //     lets the renderer animate for SECONDS and then ends it with a key (frame rates come
 //     from Wine's +fps trace of the renderer's buffer swaps).
 #include <windows.h>
@@ -63,11 +63,12 @@ private:
     void* bits_ = nullptr;
 };
 
-PROCESS_INFORMATION startProgram(const std::string& program) {
+PROCESS_INFORMATION startProgram(const std::string& program, const std::string& argument = "") {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     std::string line = "\"" + program + "\"";
+    if (!argument.empty()) line += " " + argument;
     if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
         std::fprintf(stderr, "cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         std::exit(1);
@@ -145,9 +146,9 @@ int measureLatency(const std::string& program, int runs) {
     return 0;
 }
 
-int runFor(const std::string& program, int seconds) {
+int runFor(const std::string& program, int seconds, const std::string& argument) {
     restCursor();
-    PROCESS_INFORMATION info = startProgram(program);
+    PROCESS_INFORMATION info = startProgram(program, argument);
     Sleep(static_cast<DWORD>(seconds) * 1000);
     pressSpace();
     const bool ended = WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0;
@@ -160,7 +161,7 @@ int runFor(const std::string& program, int seconds) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "latency")
         return measureLatency(argv[2], argc >= 4 ? std::atoi(argv[3]) : 7);
-    if (argc >= 4 && std::string(argv[1]) == "run") return runFor(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: measure_renderer latency PROGRAM [RUNS] | run PROGRAM SECONDS\n");
+    if (argc >= 4 && std::string(argv[1]) == "run") return runFor(argv[2], std::atoi(argv[3]), argc >= 5 ? argv[4] : "");
+    std::fprintf(stderr, "usage: measure_renderer latency PROGRAM [RUNS] | run PROGRAM SECONDS [ARGUMENT]\n");
     return 2;
 }
