@@ -31,7 +31,7 @@ FpsReadout::~FpsReadout() {
 }
 
 void FpsReadout::draw(const std::string& text, WindowSize window) const {
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_TRANSFORM_BIT | GL_LIST_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_TRANSFORM_BIT);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -50,8 +50,14 @@ void FpsReadout::draw(const std::string& text, WindowSize window) const {
     glRecti(0, 0, width + 2 * kMargin, font_->ascent + font_->descent + 2 * kMargin);
     glColor3f(1.0f, 1.0f, 1.0f);
     glRasterPos2i(kMargin, kMargin + font_->descent);
-    glListBase(glyphLists_ - kFirstGlyph);
-    glCallLists(length, GL_UNSIGNED_BYTE, text.data());
+    for (const char c : text) {
+        if (c == ' ') {
+            // The space's list from glXUseXFont does not move on here (Mesa 22): move by hand.
+            glBitmap(0, 0, 0.0f, 0.0f, static_cast<float>(XTextWidth(font_, " ", 1)), 0.0f, nullptr);
+        } else {
+            glCallList(glyphLists_ + static_cast<unsigned char>(c) - kFirstGlyph);
+        }
+    }
 
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
