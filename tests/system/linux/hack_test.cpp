@@ -135,7 +135,11 @@ TEST_P(HackStopSignal, EndsItWithinASecondWithStatusZero) {
     expectCleanEndWithin(milliseconds{1000});
 }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT));
+std::string signalName(const ::testing::TestParamInfo<int>& param) {
+    return param.param == SIGTERM ? "SIGTERM" : "SIGINT";
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), signalName);
 
 TEST_F(HackOnXvfb, EndsWhenItsWindowGoesAway) {
     const Window window = screen->createWindow(0, 0, 320, 240);
@@ -200,8 +204,13 @@ TEST_P(HackOwnWindow, Is640By480TitledHalvoraAndEndsWhenAsked) {
     EXPECT_FALSE(screen->sizeOf(*window)) << "the window is left behind";
 }
 
+std::string endName(const ::testing::TestParamInfo<OwnWindowEnd>& param) {
+    constexpr const char* kNames[] = {"close", "q", "Escape"};
+    return kNames[static_cast<int>(param.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(CloseQAndEscape, HackOwnWindow,
-                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape));
+                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape), endName);
 
 TEST_F(HackOnXvfb, OwnWindowKeepsRunningOnOtherKeys) {
     startHack({});
