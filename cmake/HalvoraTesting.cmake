@@ -27,8 +27,13 @@ function(_halvora_gtest kind name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${HALVORA_GTEST_MAIN} halvora_warnings)
   set(props ${ARG_PROPERTIES})
+  set(prefix ${kind})
   if(kind STREQUAL "system")
     list(APPEND props RESOURCE_LOCK halvora_display LABELS system)
+  elseif(kind STREQUAL "xvfb")
+    # Each test starts its own Xvfb; Mesa's driver keeps allocations to the process's end.
+    set(prefix system)
+    list(APPEND props LABELS system ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   elseif(kind STREQUAL "wine")
     list(APPEND props LABELS wine)
   else()
@@ -36,7 +41,7 @@ function(_halvora_gtest kind name)
   endif()
   # Discovery runs at test time so that building never needs Wine.
   gtest_discover_tests(${name}
-    TEST_PREFIX "${kind}/"
+    TEST_PREFIX "${prefix}/"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES ${props})
@@ -48,6 +53,12 @@ endfunction()
 
 function(halvora_windows_test name)
   _halvora_gtest(wine ${name} ${ARGN})
+endfunction()
+
+# A system test of a native program on a screen of its own (Xvfb, started by the test):
+# it needs no lock on the shared screen.
+function(halvora_native_system_test name)
+  _halvora_gtest(xvfb ${name} ${ARGN})
 endfunction()
 
 # A system test drives the built programs; it knows where they are through the driver.

@@ -1,0 +1,272 @@
+// The built hack on a private Xvfb screen, driven as XScreenSaver and a user would: it
+// draws into windows of another client (this test), into XScreenSaver's window and the
+// root window, into a window of its own, follows resizing, and ends as it should.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "test_display.h"
+#include "xvfb_server.h"
+
+namespace halvora::test {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+// A frame of the unlit scene lights no pixel; a few hundred lit ones are trails.
+constexpr int kSomeTrails = 200;
+
+std::string windowIdText(Window window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", window);
+    return text;
+}
+
+class HackOnXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        server = XvfbServer::start(kScreenWidth, kScreenHeight, error);
+        ASSERT_TRUE(server) << error;
+        screen = TestDisplay::open(server->display(), error);
+        ASSERT_TRUE(screen) << error;
+    }
+
+    // The hack with these arguments; `environment` changes this process's environment.
+    void startHack(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+        args.insert(args.begin(), HALVORA_HACK);
+        environment.push_back("DISPLAY=" + server->display());
+        std::string error;
+        hack = ChildProcess::start(args, environmentWith(environment), error);
+        ASSERT_TRUE(hack) << error;
+    }
+
+    // Waits until the window shows trails; fails with the hack's complaints otherwise.
+    void expectTrailsIn(Window window) {
+        const bool lit = waitUntil([&] { return litPixels(screen->read(window)) > kSomeTrails; }, milliseconds{10000});
+        ASSERT_TRUE(lit) << "no trails; the hack said: " << hack->standardError();
+    }
+
+    // Two readings a moment apart differ: the trails move.
+    void expectMovingTrailsIn(Window window) {
+        ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
+        const Picture first = screen->read(window);
+        std::this_thread::sleep_for(milliseconds{300});
+        const Picture second = screen->read(window);
+        EXPECT_GT(litPixels(second), kSomeTrails);
+        EXPECT_GT(changedPixels(first, second), kSomeTrails);
+    }
+
+    void expectCleanEndWithin(milliseconds timeout) {
+        const auto status = hack->waitForExit(timeout);
+        ASSERT_TRUE(status) << "still running after " << timeout.count() << " ms";
+        EXPECT_EQ(*status, 0) << hack->standardError();
+    }
+
+    std::unique_ptr<XvfbServer> server;
+    std::unique_ptr<TestDisplay> screen;
+    std::unique_ptr<ChildProcess> hack;
+};
+
+TEST_F(HackOnXvfb, DrawsLitMovingTrailsIntoAWindowOfAnotherClient) {
+    const Window window = screen->createWindow(100, 50, 400, 300);
+    startHack({"-window-id", windowIdText(window)});
+    expectMovingTrailsIn(window);
+    // Only into that window: the screen around it stays black.
+    const Picture whole = screen->read(screen->root());
+    EXPECT_EQ(litPixels(whole, {0, 0, kScreenWidth, 50}), 0);
+    EXPECT_EQ(litPixels(whole, {500, 0, kScreenWidth, kScreenHeight}), 0);
+    EXPECT_TRUE(hack->running());
+}
+
+TEST_F(HackOnXvfb, RootDrawsIntoTheWindowThatXScreenSaverNames) {
+    const Window window = screen->createWindow(0, 0, 320, 240);
+    startHack({"-root"}, {"XSCREENSAVER_WINDOW=" + windowIdText(window)});
+    expectMovingTrailsIn(window);
+    const Picture whole = screen->read(screen->root());
+    EXPECT_EQ(litPixels(whole, {320, 0, kScreenWidth, kScreenHeight}), 0);
+}
+
+TEST_F(HackOnXvfb, RootWithoutXScreenSaversWindowDrawsIntoTheRootWindow) {
+    startHack({"--root"}, {"XSCREENSAVER_WINDOW="});
+    expectMovingTrailsIn(screen->root());
+}
+
+TEST_F(HackOnXvfb, KeepsDrawingOverTheWholeWindowAtItsNewSize) {
+    const Window window = screen->createWindow(0, 0, 320, 240);
+    startHack({"-window-id", windowIdText(window), "-size", "12"});
+    ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
+    screen->resize(window, 640, 400);
+    // Drawing left at the old size would fill only the old viewport, the lower left
+    // 320x240 of the window: trails right of it and above it show the new size.
+    int right = 0;
+    int above = 0;
+    waitUntil(
+        [&] {
+            const Picture picture = screen->read(window);
+            if (picture.width == 640) {
+                right += litPixels(picture, {330, 0, 640, 400});
+                above += litPixels(picture, {0, 0, 640, 150});
+            }
+            return right > kSomeTrails && above > kSomeTrails;
+        },
+        milliseconds{10000});
+    EXPECT_GT(right, kSomeTrails);
+    EXPECT_GT(above, kSomeTrails);
+    expectMovingTrailsIn(window);
+}
+
+class HackStopSignal : public HackOnXvfb, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HackStopSignal, EndsItWithinASecondWithStatusZero) {
+    const Window window = screen->createWindow(0, 0, 320, 240);
+    startHack({"-window-id", windowIdText(window)});
+    ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
+    hack->signal(GetParam());
+    expectCleanEndWithin(milliseconds{1000});
+}
+
+std::string signalName(const ::testing::TestParamInfo<int>& param) {
+    return param.param == SIGTERM ? "SIGTERM" : "SIGINT";
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), signalName);
+
+TEST_F(HackOnXvfb, EndsWhenItsWindowGoesAway) {
+    const Window window = screen->createWindow(0, 0, 320, 240);
+    startHack({"-window-id", windowIdText(window), "-delay", "0"});
+    ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
+    screen->destroy(window);
+    expectCleanEndWithin(milliseconds{2000});
+}
+
+TEST_F(HackOnXvfb, RefusesAWindowThatDoesNotExist) {
+    startHack({"-window-id", "0x7654321"});
+    const auto status = hack->waitForExit(milliseconds{5000});
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(hack->standardError(), "halvora: there is no window 0x7654321\n");
+}
+
+TEST_F(HackOnXvfb, ShowsTheFrameRateInTheLowerLeftCorner) {
+    const Window window = screen->createWindow(0, 0, 400, 300);
+    startHack({"-window-id", windowIdText(window), "-fps", "-size", "20"});
+    ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
+    // White text on its own black box, whatever the trails do around it.
+    const auto corner = [&](const Picture& picture, bool white) {
+        int count = 0;
+        for (int y = 280; y < 300; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                const auto& p = picture.at(x, y);
+                const bool isWhite = p[0] > 200 && p[1] > 200 && p[2] > 200;
+                count += (white ? isWhite : (!isWhite && (p[0] > 40 || p[1] > 40 || p[2] > 40))) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const bool shown = waitUntil([&] { return corner(screen->read(window), true) > 20; }, milliseconds{5000});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(corner(screen->read(window), false), 0);
+}
+
+enum class OwnWindowEnd { close, q, escape };
+
+class HackOwnWindow : public HackOnXvfb, public ::testing::WithParamInterface<OwnWindowEnd> {};
+
+TEST_P(HackOwnWindow, Is640By480TitledHalvoraAndEndsWhenAsked) {
+    startHack({});
+    std::optional<Window> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = screen->findViewable("Halvora")).has_value(); }, milliseconds{10000}))
+        << hack->standardError();
+    EXPECT_EQ(screen->sizeOf(*window), (std::array<int, 2>{640, 480}));
+    expectMovingTrailsIn(*window);
+    switch (GetParam()) {
+        case OwnWindowEnd::close:
+            screen->sendClose(*window);
+            break;
+        case OwnWindowEnd::q:
+            screen->sendKey(*window, XK_q);
+            break;
+        case OwnWindowEnd::escape:
+            screen->sendKey(*window, XK_Escape);
+            break;
+    }
+    expectCleanEndWithin(milliseconds{2000});
+    EXPECT_FALSE(screen->sizeOf(*window)) << "the window is left behind";
+}
+
+std::string endName(const ::testing::TestParamInfo<OwnWindowEnd>& param) {
+    constexpr const char* kNames[] = {"close", "q", "Escape"};
+    return kNames[static_cast<int>(param.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseQAndEscape, HackOwnWindow,
+                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape), endName);
+
+TEST_F(HackOnXvfb, OwnWindowKeepsRunningOnOtherKeys) {
+    startHack({});
+    std::optional<Window> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = screen->findViewable("Halvora")).has_value(); }, milliseconds{10000}));
+    screen->sendKey(*window, XK_space);
+    screen->sendKey(*window, XK_a);
+    EXPECT_FALSE(hack->waitForExit(milliseconds{500}));
+}
+
+struct BadCommand {
+    std::vector<std::string> args;
+    std::string environment;
+    std::string firstLine;
+};
+
+class HackBadCommand : public ::testing::TestWithParam<BadCommand> {};
+
+// A display that cannot exist: had the hack tried to open anything, it would say so.
+TEST_P(HackBadCommand, IsRefusedWithAMessageAndTheUsageBeforeAnythingOpens) {
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.begin(), HALVORA_HACK);
+    std::vector<std::string> environment{"DISPLAY=:65000"};
+    if (!GetParam().environment.empty()) {
+        environment.push_back(GetParam().environment);
+    }
+    std::string error;
+    const auto hack = ChildProcess::start(args, environmentWith(environment), error);
+    ASSERT_TRUE(hack) << error;
+    const auto status = hack->waitForExit(milliseconds{5000});
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, 1);
+    const std::string errors = hack->standardError();
+    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1), GetParam().firstLine);
+    EXPECT_NE(errors.find("\nusage: halvora "), std::string::npos) << errors;
+    EXPECT_EQ(hack->standardOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HackBadCommand,
+    ::testing::Values(BadCommand{{"-bogus"}, "", "halvora: unknown option '-bogus'\n"},
+                      BadCommand{{"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not 11\n"},
+                      BadCommand{{"--blur", "much"}, "", "halvora: --blur takes a whole number, not 'much'\n"},
+                      BadCommand{{"-length"}, "", "halvora: -length needs a value\n"},
+                      BadCommand{{"-root"},
+                                 "XSCREENSAVER_WINDOW=nowhere",
+                                 "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}));
+
+TEST(HackHelp, PrintsTheUsageAndEnds) {
+    std::string error;
+    const auto hack = ChildProcess::start({HALVORA_HACK, "-help"}, environmentWith({"DISPLAY=:65000"}), error);
+    ASSERT_TRUE(hack) << error;
+    EXPECT_EQ(hack->waitForExit(milliseconds{5000}), 0);
+    EXPECT_TRUE(hack->standardOutput().starts_with("usage: halvora ")) << hack->standardOutput();
+    EXPECT_EQ(hack->standardError(), "");
+}
+
+}  // namespace
+}  // namespace halvora::test
