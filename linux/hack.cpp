@@ -11,9 +11,9 @@
 
 #include "fps_counter.h"
 #include "fps_readout.h"
-#include "frame_pacer.h"
 #include "glx_drawing.h"
 #include "scene/frame.h"
+#include "scene/frame_pacer.h"
 #include "scene/graphics_setup.h"
 #include "scene/opengl_backend.h"
 #include "scene/scene_random.h"
@@ -95,7 +95,7 @@ void tearDown(Hack& hack) {
 }
 
 // Sleeps until the wait is over, an X event comes in or a stop signal arrives.
-void waitForNews(const Hack& hack, std::chrono::microseconds wait) {
+void waitForNews(const Hack& hack, std::chrono::nanoseconds wait) {
     pollfd watched[] = {{hack.x->fd(), POLLIN, 0}, {hack.stop->fd(), POLLIN, 0}};
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
     const timespec timeout{static_cast<time_t>(seconds.count()),
@@ -133,12 +133,12 @@ int runFrames(Hack& hack) {
         if (step != Step::goOn) {
             return step == Step::ended ? 0 : 1;
         }
-        const auto wait = hack.pacer.waitBeforeFrame(Clock::now());
+        const auto wait = hack.pacer.waitBeforeFrame(Clock::now().time_since_epoch());
         if (wait.count() > 0) {
             waitForNews(hack, wait);
             continue;
         }
-        hack.pacer.frameStarted(Clock::now());
+        hack.pacer.frameStarted(Clock::now().time_since_epoch());
         drawFrame(hack.gl, hack.scene);
         hack.fps.frameDrawn(Clock::now());
     }

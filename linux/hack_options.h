@@ -21,7 +21,7 @@ enum class DrawTarget {
     givenWindow,  // -window-id ID, or -root with XSCREENSAVER_WINDOW set
 };
 
-// At most 60 frames a second, as the Windows renderer (synchronised to the display) gives.
+// At most 60 frames a second, as the Windows renderer paces itself.
 inline constexpr int32_t kDefaultFrameDelayMicroseconds = 16667;
 inline constexpr int32_t kLongestFrameDelayMicroseconds = 100000;
 

@@ -1,12 +1,13 @@
 #include "saver_window.h"
 
-#include "frame_pacer.h"
 #include "frame_timer.h"
 #include "wgl_context.h"
 #include "password.h"
 #include "resource_ids.h"
 #include "shell_state.h"
 #include "window_layers.h"
+
+#include "scene/frame_pacer.h"
 
 namespace {
 
@@ -46,13 +47,13 @@ void runIdlePass() {
 // Messages always come first; while the queue is empty the loop draws a frame whenever one is
 // due and otherwise waits for the next tick or the next message, whichever comes first.
 int runMessageLoop() {
-    FramePacer pacer(kSaverFramePeriod);
+    halvora::FramePacer pacer(halvora::kSaverFramePeriod);
     FrameTimer timer;
     MSG message{};
     for (;;) {
         while (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             const auto wait = pacer.waitBeforeFrame(FrameTimer::now());
-            if (wait > FramePacer::Duration::zero()) {
+            if (wait > halvora::FramePacer::Duration::zero()) {
                 timer.waitOrMessage(wait);
                 continue;
             }

@@ -1,9 +1,10 @@
-#include "frame_pacer.h"
+#include "scene/frame_pacer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+namespace halvora {
 namespace {
 
 using namespace std::chrono_literals;
@@ -79,4 +80,11 @@ TEST(FramePacer, AHeldSwapFindsTheTickPassed) {
     }
 }
 
+TEST(FramePacer, WithoutAPeriodItNeverWaits) {
+    FramePacer pacer(Duration::zero());
+    pacer.frameStarted(1s);
+    EXPECT_EQ(pacer.waitBeforeFrame(1s), Duration::zero());
+}
+
 }  // namespace
+}  // namespace halvora

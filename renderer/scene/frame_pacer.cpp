@@ -1,5 +1,7 @@
 #include "frame_pacer.h"
 
+namespace halvora {
+
 FramePacer::Duration FramePacer::waitBeforeFrame(Duration now) const {
     if (!nextDue_ || *nextDue_ <= now) return Duration::zero();
     return *nextDue_ - now;
@@ -10,3 +12,5 @@ void FramePacer::frameStarted(Duration now) {
     if (now - tick >= period_ / 2) tick = now;
     nextDue_ = tick + period_;
 }
+
+}  // namespace halvora

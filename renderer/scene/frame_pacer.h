@@ -3,9 +3,11 @@
 #include <chrono>
 #include <optional>
 
-// When the idle drawing may start its next frame: one frame per tick of a fixed period, so the
-// animation, which advances one step per frame, runs at the speed it was made for on any
-// machine and any display. Free of the window system; the clock is passed in.
+namespace halvora {
+
+// When the next frame may start: one frame per tick of a fixed period, so the animation,
+// which advances one step per frame, runs at the speed it was made for on any machine and
+// any display. The clock is passed in.
 class FramePacer {
 public:
     using Duration = std::chrono::nanoseconds;
@@ -29,5 +31,7 @@ private:
     std::optional<Duration> nextDue_;
 };
 
-// At most 60 frames a second.
+// At most 60 frames a second: the speed the scene was made for.
 inline constexpr FramePacer::Duration kSaverFramePeriod{16'666'667};
+
+}  // namespace halvora
