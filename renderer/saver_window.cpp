@@ -1,5 +1,6 @@
 #include "saver_window.h"
 
+#include "display_monitors.h"
 #include "frame_timer.h"
 #include "wgl_context.h"
 #include "password.h"
@@ -34,10 +35,12 @@ bool deferredToOtherSaver() {
     return true;
 }
 
-HWND createSaverWindow(int width, int height) {
+// One window over the whole desktop, every monitor included.
+HWND createSaverWindow(const ScreenRect& desktop) {
     return CreateWindowExA(WS_EX_TOPMOST, saverClassName, initialTitle,
-                           WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
-                           nullptr, shell().instanceHandle, nullptr);
+                           WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, desktop.left, desktop.top,
+                           desktop.right - desktop.left, desktop.bottom - desktop.top, nullptr, nullptr,
+                           shell().instanceHandle, nullptr);
 }
 
 void runIdlePass() {
@@ -71,13 +74,12 @@ int runMessageLoop() {
 
 int runSaverWindow() {
     const WNDCLASSA windowClass = saverClass();
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const ScreenRect desktop = virtualScreen();
 
     if (deferredToOtherSaver()) return 0;
     if (RegisterClassA(&windowClass) == 0) return 1;
 
-    shell().saverWindow = createSaverWindow(width, height);
+    shell().saverWindow = createSaverWindow(desktop);
     if (shell().saverWindow == nullptr) return 1;
     SetForegroundWindow(shell().saverWindow);
     return runMessageLoop();

@@ -21,6 +21,7 @@
 //   enableClientState(array)             disableClientState(array)
 //   vertexPointer(size, type, stride, pointer)   colorPointer(size, type, stride, pointer)
 //   texCoordPointer(size, type, stride, pointer) drawElements(mode, count, type, indices)
+//   scissor(x, y, width, height)
 //
 // Enumerants are passed as the numbers OpenGL 1.1 defines; the names below carry them.
 
@@ -59,6 +60,7 @@ inline constexpr Enum kColorArray = 0x8076;
 inline constexpr Enum kTextureCoordArray = 0x8078;
 inline constexpr Enum kFloat = 0x1406;
 inline constexpr Enum kUnsignedInt = 0x1405;
+inline constexpr Enum kScissorTest = 0x0C11;
 
 // The one texture and the one display list of the scene.
 inline constexpr uint32_t kGlowTexture = 1;

@@ -13,6 +13,7 @@ struct ClientRect {
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
+    bool operator==(const ClientRect&) const = default;
 };
 
 inline constexpr double kFieldOfViewDegrees = 100.0;

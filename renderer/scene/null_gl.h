@@ -43,6 +43,7 @@ struct NullGl {
     void colorPointer(int32_t, gl::Enum, int32_t, const void*) {}
     void texCoordPointer(int32_t, gl::Enum, int32_t, const void*) {}
     void drawElements(gl::Enum, int32_t, gl::Enum, const void*) {}
+    void scissor(int32_t, int32_t, int32_t, int32_t) {}
     void flush() {}
     void present() {}
 };

@@ -85,6 +85,7 @@ struct OpenGlBackend {
     void drawElements(gl::Enum mode, int32_t count, gl::Enum type, const void* indices) {
         glDrawElements(mode, count, type, indices);
     }
+    void scissor(int32_t x, int32_t y, int32_t width, int32_t height) { glScissor(x, y, width, height); }
     void flush() { glFlush(); }
     void present() {
         if (presentFrame) {

@@ -97,6 +97,9 @@ struct GlRecorder {
         indices = static_cast<const uint32_t*>(pointer);
         add("glDrawElements", {double(mode), double(count), double(type)});
     }
+    void scissor(int32_t x, int32_t y, int32_t w, int32_t h) {
+        add("glScissor", {double(x), double(y), double(w), double(h)});
+    }
     void flush() { add("glFlush"); }
     void present() { add("present"); }
 

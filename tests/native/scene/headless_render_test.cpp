@@ -18,7 +18,7 @@
 #include "scene/graphics_setup.h"
 #include "scene/null_gl.h"
 #include "scene/opengl_backend.h"
-#include "scene/scene.h"
+#include "scene/scene_views.h"
 
 namespace halvora {
 namespace {
@@ -190,26 +190,69 @@ TEST_F(HeadlessRender, AnimationGlowsInManyHuesOnBlack) {
     EXPECT_GE(hues.size(), 5u);
 }
 
-TEST_F(HeadlessRender, ProcessWideEntryPointsDrawAndPresent) {
-    std::string error;
-    context = HeadlessContext::create(80, 60, error);
-    ASSERT_TRUE(context) << error;
-    std::string title;
-    applySceneSettings([&title](const char* text) { title = text; });
-    seedSceneRandom(7);
-    setUpSceneGraphics(0, 0, 80, 60);
-    int presented = 0;
-    setPresentHook([&presented] { ++presented; });
-    for (int frame = 0; frame < 3; ++frame) {
-        drawFrame();
+// The part of an RGB picture of `width` columns from column `first` on, `columns` wide.
+std::vector<uint8_t> columnsOf(const std::vector<uint8_t>& rgb, int32_t width, int32_t first, int32_t columns) {
+    std::vector<uint8_t> part;
+    const std::size_t rows = rgb.size() / 3 / static_cast<std::size_t>(width);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const auto begin =
+            rgb.begin() +
+            static_cast<std::ptrdiff_t>((row * static_cast<std::size_t>(width) + static_cast<std::size_t>(first)) * 3);
+        part.insert(part.end(), begin, begin + columns * 3);
     }
-    EXPECT_EQ(title, "Tavrin_VC");
-    EXPECT_EQ(presented, 3);
-    EXPECT_EQ(sceneState().spin.spinAngle, 1.5f);
-    EXPECT_EQ(sceneState().fields.size(), 5u);
-    tearDownScene();
-    EXPECT_TRUE(sceneState().fields.empty());
-    setPresentHook({});
+    return part;
+}
+
+// A lone window's picture after `frames` frames of the fixed scene from `seed`.
+std::vector<uint8_t> lonePicture(int32_t width, int32_t height, uint32_t seed, int frames) {
+    std::string error;
+    const auto context = HeadlessContext::create(width, height, error);
+    EXPECT_TRUE(context) << error;
+    if (!context) return {};
+    SceneState state;
+    state.settings = kFixedSceneSettings;
+    seedAndDiscard(state.sceneRandom, seed);
+    OpenGlBackend gl;
+    setUpSceneGraphics(gl, state, {0, 0, width, height});
+    for (int frame = 0; frame < frames; ++frame)
+        drawFrame(gl, state);
+    context->finish();
+    return context->readRgb();
+}
+
+// Two monitors side by side, one 160x120 and one 120x120: each shows what a lone window of
+// its size and seed would, and the frame is presented once. A view away from the window's
+// origin lands its corners on pixel positions rounded after the offset, so a few edge pixels
+// may differ by a level from the lone window's.
+TEST_F(HeadlessRender, EveryViewShowsItsOwnSceneAsALoneWindowWouldAndTheFrameIsPresentedOnce) {
+    std::string error;
+    context = HeadlessContext::create(280, 120, error);
+    ASSERT_TRUE(context) << error;
+    std::vector<SceneView> views(2);
+    views[0].viewport = {0, 0, 160, 120};
+    views[1].viewport = {160, 0, 280, 120};
+    seedAndDiscard(views[0].state.sceneRandom, 7);
+    seedAndDiscard(views[1].state.sceneRandom, 9);
+    for (SceneView& view : views)
+        view.state.settings = kFixedSceneSettings;
+    setUpSceneViews(gl, views);
+    int presented = 0;
+    gl.presentFrame = [&presented] { ++presented; };
+    constexpr int kFrames = 90;
+    for (int frame = 0; frame < kFrames; ++frame)
+        drawSceneViews(gl, views);
+    context->finish();
+    const auto both = context->readRgb();
+    EXPECT_EQ(presented, kFrames);
+    const auto left = lonePicture(160, 120, 7, kFrames);
+    const auto right = lonePicture(120, 120, 9, kFrames);
+    EXPECT_EQ(comparePictures(columnsOf(both, 280, 0, 160), left).pixels, 0u);
+    const PictureDifference offset = comparePictures(columnsOf(both, 280, 160, 120), right);
+    EXPECT_LT(offset.pixels, 120u * 120u / 200u);
+    EXPECT_LE(offset.largestStep, 2);
+    EXPECT_GT(comparePictures(columnsOf(both, 280, 0, 120), right).pixels, 1000u);  // not one scene twice
+    destroySceneViews(views);
+    EXPECT_TRUE(views.empty());
 }
 
 }  // namespace
