@@ -45,12 +45,15 @@ POINT cursorPosition() {
 }
 
 void moveCursorTo(int x, int y) {
-    int width = GetSystemMetrics(SM_CXSCREEN);
-    int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input = mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
-    // Absolute coordinates run from 0 to 65535 across the primary screen.
-    input.mi.dx = static_cast<LONG>((x * 65535 + (width - 1) / 2) / (width - 1));
-    input.mi.dy = static_cast<LONG>((y * 65535 + (height - 1) / 2) / (height - 1));
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT input = mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK);
+    // Absolute coordinates run from 0 to 65535 across the whole desktop (the primary screen
+    // alone when there is one monitor).
+    input.mi.dx = static_cast<LONG>(((x - left) * 65535 + (width - 1) / 2) / (width - 1));
+    input.mi.dy = static_cast<LONG>(((y - top) * 65535 + (height - 1) / 2) / (height - 1));
     send(input);
 }
 

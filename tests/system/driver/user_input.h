@@ -9,7 +9,7 @@ enum class MouseButton { Left, Right, Middle };
 // focus or lies under the cursor.
 void placeCursor(int x, int y);  // SetCursorPos
 POINT cursorPosition();
-void moveCursorTo(int x, int y);       // SendInput absolute move
+void moveCursorTo(int x, int y);       // SendInput absolute move, anywhere on the desktop
 void pressKey(WORD virtualKey);        // key down and up
 void pressButton(MouseButton button);  // button down and up at the cursor
 void buttonDown(MouseButton button);
