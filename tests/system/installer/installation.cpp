@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -38,6 +39,8 @@ std::filesystem::path temporaryFolder() {
     GetTempPathW(MAX_PATH + 1, buffer);
     return std::filesystem::path(buffer).parent_path();  // without the closing backslash
 }
+
+std::wstring widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
 
 template <typename Interface>
 struct Released {
@@ -99,6 +102,9 @@ std::optional<bool> systemSaysSaverActive() {
     if (!code || *code > 1) return std::nullopt;
     return *code == 1;
 }
+
+std::wstring projectVersion() { return widen(HALVORA_VERSION); }
+std::wstring projectVersionQuad() { return widen(HALVORA_VERSION_QUAD); }
 
 std::filesystem::path installerProgram() { return fromUnixPath(HALVORA_INSTALLER); }
 

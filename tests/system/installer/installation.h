@@ -38,6 +38,11 @@ void selectSaver(const SaverSelection& selection);
 // answer a process read first); nothing when the question failed.
 std::optional<bool> systemSaysSaverActive();
 
+// The project's version number as the build wrote it: as users read it ("1.0") and as the
+// four numbers of a version resource ("1.0.0.0").
+std::wstring projectVersion();
+std::wstring projectVersionQuad();
+
 // The build's release: the installer and the two programs it carries.
 std::filesystem::path installerProgram();
 std::filesystem::path releaseProgram(const std::string& name);

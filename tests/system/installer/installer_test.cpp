@@ -6,7 +6,6 @@
 #include <shellapi.h>
 
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -15,6 +14,12 @@
 #include "setting_broadcasts.h"
 
 namespace halvora::test {
+
+void PrintTo(const SaverSelection& selection, std::ostream* out) {
+    *out << "{SCRNSAVE.EXE " << testing::PrintToString(selection.saver) << ", ScreenSaveActive "
+         << testing::PrintToString(selection.active) << "}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,8 +28,6 @@ const std::wstring kPreviousSaver = L"C:\\windows\\system32\\previous.scr";
 const std::wstring kOtherSaver = L"C:\\windows\\system32\\other.scr";
 // A folder of the user's choosing, with blanks, as the directory page allows.
 const fs::path kChosenFolder = L"C:\\Screen savers\\Halvora by choice";
-
-std::wstring widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
 
 bool samePath(const std::optional<std::wstring>& a, const fs::path& b) {
     return a && CompareStringOrdinal(a->c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
@@ -108,7 +111,7 @@ TEST_F(Installer, SilentInstallPutsTheProgramsTheEntryAndTheShortcutsInPlaceAndS
     EXPECT_FALSE(present(folder / "Halvora.ini")) << "the settings file is the launcher's to write";
 
     EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), L"Halvora");
-    EXPECT_EQ(userString(kUninstallKey, L"DisplayVersion"), widen(HALVORA_VERSION));
+    EXPECT_EQ(userString(kUninstallKey, L"DisplayVersion"), projectVersion());
     EXPECT_EQ(userString(kUninstallKey, L"Publisher"), L"Halvora");
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"InstallLocation"), folder));
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"DisplayIcon"), launcher.wstring() + L",0"));

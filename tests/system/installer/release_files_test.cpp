@@ -2,7 +2,6 @@
 // one of them, and the launcher's icon in the sizes Explorer draws.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -14,8 +13,6 @@ namespace halvora::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::wstring widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
 
 class VersionResource {
 public:
@@ -78,27 +75,14 @@ TEST(ReleaseFiles, EachCarriesTheProjectVersion) {
         SCOPED_TRACE(f.file.string());
         const VersionResource version(f.file);
         ASSERT_TRUE(version.present());
-        EXPECT_EQ(version.fileVersion(), widen(HALVORA_VERSION_QUAD));
-        EXPECT_EQ(version.productVersion(), widen(HALVORA_VERSION_QUAD));
-        EXPECT_EQ(version.text(L"FileVersion"), widen(HALVORA_VERSION));
-        EXPECT_EQ(version.text(L"ProductVersion"), widen(HALVORA_VERSION));
+        EXPECT_EQ(version.fileVersion(), projectVersionQuad());
+        EXPECT_EQ(version.productVersion(), projectVersionQuad());
+        EXPECT_EQ(version.text(L"FileVersion"), projectVersion());
+        EXPECT_EQ(version.text(L"ProductVersion"), projectVersion());
         EXPECT_EQ(version.text(L"ProductName"), L"Halvora");
         EXPECT_EQ(version.text(L"FileDescription"), f.description);
     }
 }
-
-#pragma pack(push, 2)
-struct IconGroupEntry {
-    BYTE width, height, colourCount, reserved;
-    WORD planes, bitCount;
-    DWORD bytes;
-    WORD id;
-};
-struct IconGroup {
-    WORD reserved, type, count;
-    IconGroupEntry entries[1];
-};
-#pragma pack(pop)
 
 // Explorer shows a program's first icon group.
 BOOL CALLBACK takeFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
@@ -114,12 +98,10 @@ TEST(ReleaseFiles, TheLaunchersIconComesIn16And32And48And256Pixels) {
     EnumResourceNamesW(program, MAKEINTRESOURCEW(14), takeFirstName,
                        reinterpret_cast<LONG_PTR>(&first));  // RT_GROUP_ICON
     ASSERT_NE(first, nullptr);
-    const HRSRC found = FindResourceW(program, first, MAKEINTRESOURCEW(14));
-    const auto* group = static_cast<const IconGroup*>(LockResource(LoadResource(program, found)));
-    ASSERT_NE(group, nullptr);
+    const auto group = iconGroup(program, first);
+    ASSERT_TRUE(group.has_value());
     std::set<int> sizes;
-    for (int i = 0; i < group->count; ++i) {
-        const IconGroupEntry& entry = group->entries[i];
+    for (const IconGroupEntry& entry : group->entries) {
         EXPECT_EQ(entry.width, entry.height);
         EXPECT_EQ(entry.bitCount, 32);
         sizes.insert(entry.width == 0 ? 256 : entry.width);
