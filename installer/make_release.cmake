@@ -1,6 +1,6 @@
 # Makes what a Windows user downloads, from the built programs (run by the `installer` target as
 # `cmake -D... -P make_release.cmake`):
-#   STAGE/Halvora.scr, STAGE/Halvora.dll  the programs without their debugging sections, signed
+#   STAGE/Halvora.scr, STAGE/Halvora.dll  the programs stripped of symbols and debugging data, signed
 #                                         when CERTIFICATE names a PKCS#12 file;
 #   OUTPUT_DIR/Halvora.zip                 both programs and README.txt, for installing by hand;
 #   OUTPUT_DIR/Halvora-Setup.exe           the per-user NSIS installer, signed likewise.
@@ -46,25 +46,24 @@ stage_program("${RENDERER}" Halvora.dll)
 set(PROJECT_VERSION "${VERSION}")
 configure_file("${SOURCE_DIR}/README.txt.in" "${STAGE}/README.txt" @ONLY NEWLINE_STYLE CRLF)
 
+# Both are made in the staging folder and moved out only when finished.
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}.part" --format=zip Halvora.scr Halvora.dll README.txt
+  COMMAND "${CMAKE_COMMAND}" -E tar cf Halvora.zip --format=zip Halvora.scr Halvora.dll README.txt
   WORKING_DIRECTORY "${STAGE}"
   COMMAND_ERROR_IS_FATAL ANY)
-
 execute_process(
   COMMAND "${MAKENSIS}" -V2 -WX -NOCD
           "-DVERSION=${VERSION}" "-DVERSION_QUAD=${VERSION_QUAD}" "-DSTAGE=${STAGE}" "-DICON=${ICON}"
-          "-DOUTFILE=${setup}.part" "${SOURCE_DIR}/halvora.nsi"
+          "-DOUTFILE=${STAGE}/Halvora-Setup.exe" "${SOURCE_DIR}/halvora.nsi"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  file(REMOVE "${setup}.part" "${zip}.part")
   message(FATAL_ERROR "makensis could not make Halvora-Setup.exe (exit ${result})")
 endif()
 if(CERTIFICATE)
-  halvora_sign("${setup}.part")
+  halvora_sign("${STAGE}/Halvora-Setup.exe")
 endif()
 
-file(RENAME "${zip}.part" "${zip}")
-file(RENAME "${setup}.part" "${setup}")
+file(RENAME "${STAGE}/Halvora.zip" "${zip}")
+file(RENAME "${STAGE}/Halvora-Setup.exe" "${setup}")
 file(SIZE "${setup}" setup_size)
 message(STATUS "Made ${setup} (${setup_size} bytes) and ${zip}")
