@@ -3,14 +3,16 @@
 
 - unselected.bmp: an empty light-grey square with a grey border;
 - selected.bmp: the same square filled with blue;
-- halvora_dialog.ico: 32 x 32 and 16 x 16, 32-bit with alpha: a musical note whose tail turns
-  into a glowing trail, on a dark blue rounded square.
+- halvora_dialog.ico: the launcher's icon, a musical note whose tail turns into a glowing trail,
+  on a dark blue rounded square: 16, 32 and 48 pixels 32-bit with alpha, which the dialog and
+  lists show, and 256 pixels as PNG, which Explorer's large views and the installer show.
 Usage: make_pictures.py OUTPUT_DIRECTORY
 """
 import math
 import os
 import struct
 import sys
+import zlib
 
 MARK = 12
 GREY_BORDER = (128, 128, 128)
@@ -73,6 +75,25 @@ def icon_pixels(size):
     return rows
 
 
+def trail_points():
+    """Centre and glow width of the trail's 60 steps on the 32 x 32 plane."""
+    points = []
+    for i in range(60):
+        t = i / 59.0
+        angle = math.radians(200 + 250 * t)
+        points.append((22.0 + (3.0 + 4.0 * t) * math.cos(angle), 11.0 + (3.0 + 4.0 * t) * math.sin(angle),
+                       0.6 + 1.2 * t))
+    return points
+
+
+TRAIL = trail_points()
+# Beyond its widest glow the trail adds nothing: the big icon skips the search there.
+TRAIL_LEFT = min(tx - w for tx, _, w in TRAIL)
+TRAIL_RIGHT = max(tx + w for tx, _, w in TRAIL)
+TRAIL_TOP = min(ty - w for _, ty, w in TRAIL)
+TRAIL_BOTTOM = max(ty + w for _, ty, w in TRAIL)
+
+
 def icon_sample(x, y):
     """The icon on a 32 x 32 plane: colour (0-255) and coverage (0-1) at one point."""
     # Rounded square, dark blue shading to black at its edges like the dialog's bands.
@@ -91,12 +112,9 @@ def icon_sample(x, y):
         colour = [250, 250, 255]
     # A glowing trail curling up from the flag to the upper right.
     best = 99.0
-    for i in range(60):
-        t = i / 59.0
-        angle = math.radians(200 + 250 * t)
-        tx = 22.0 + (3.0 + 4.0 * t) * math.cos(angle)
-        ty = 11.0 + (3.0 + 4.0 * t) * math.sin(angle)
-        best = min(best, math.hypot(x - tx, y - ty) / (0.6 + 1.2 * t))
+    if TRAIL_LEFT <= x <= TRAIL_RIGHT and TRAIL_TOP <= y <= TRAIL_BOTTOM:
+        for tx, ty, width in TRAIL:
+            best = min(best, math.hypot(x - tx, y - ty) / width)
     glow = max(0.0, 1.0 - best)
     colour = [c + (tc - c) * glow for c, tc in zip(colour, (255, 200, 80))]
     return colour[0], colour[1], colour[2], 1.0
@@ -123,12 +141,25 @@ def icon_image(size):
     return header + xor_bits + and_bits
 
 
+def png_image(size):
+    """The 256-pixel image as PNG (8-bit RGBA), as icons store their largest size."""
+    pixels = icon_pixels(size)
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
 def ico_bytes(sizes):
-    images = [icon_image(size) for size in sizes]
+    images = [png_image(size) if size >= 256 else icon_image(size) for size in sizes]
     offset = 6 + 16 * len(images)
     entries = b""
     for size, image in zip(sizes, images):
-        entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        # A directory entry writes 256 as 0.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     return struct.pack("<HHH", 0, 1, len(images)) + entries + b"".join(images)
 
@@ -143,7 +174,7 @@ def main():
     with open(os.path.join(out, "selected.bmp"), "wb") as f:
         f.write(bmp_bytes(mark_pixels(BLUE, BLUE_BORDER)))
     with open(os.path.join(out, "halvora_dialog.ico"), "wb") as f:
-        f.write(ico_bytes([32, 16]))
+        f.write(ico_bytes([256, 48, 32, 16]))
 
 
 if __name__ == "__main__":

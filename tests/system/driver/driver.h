@@ -1,6 +1,7 @@
 #pragma once
 // Everything a system test needs, in one include.
 #include "driver/built_programs.h"
+#include "driver/icon_group.h"
 #include "driver/user_input.h"
 #include "driver/started_process.h"
 #include "driver/sandbox.h"

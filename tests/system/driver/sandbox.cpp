@@ -82,20 +82,27 @@ bool Sandbox::exists(const std::string& name) const {
 }
 
 void Sandbox::killProcessesInside() const {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return;
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ProcessID == GetCurrentProcessId()) continue;
-        if (!isInside(imagePath(entry.th32ProcessID), folder_)) continue;
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID)) {
+    for (DWORD processId : processesInside(folder_)) {
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId)) {
             TerminateProcess(process, 9);
             WaitForSingleObject(process, 2000);
             CloseHandle(process);
         }
     }
+}
+
+std::vector<DWORD> processesInside(const std::filesystem::path& folder) {
+    std::vector<DWORD> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId()) continue;
+        if (isInside(imagePath(entry.th32ProcessID), folder)) found.push_back(entry.th32ProcessID);
+    }
     CloseHandle(snapshot);
+    return found;
 }
 
 }  // namespace halvora::test

@@ -1,6 +1,9 @@
 #pragma once
+#include <windows.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace halvora::test {
 
@@ -34,5 +37,8 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+// The processes whose program file lies in `folder` (or below it).
+std::vector<DWORD> processesInside(const std::filesystem::path& folder);
 
 }  // namespace halvora::test

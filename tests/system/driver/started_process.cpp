@@ -10,7 +10,8 @@ std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 }  // namespace
 
-Process Process::start(const std::filesystem::path& program, const std::wstring& arguments) {
+Process Process::start(const std::filesystem::path& program, const std::wstring& arguments,
+                       const std::filesystem::path& folder) {
     std::wstring line = quoted(program.wstring());
     if (!arguments.empty()) line += L" " + arguments;
     std::vector<wchar_t> buffer(line.begin(), line.end());
@@ -18,8 +19,8 @@ Process Process::start(const std::filesystem::path& program, const std::wstring&
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     Process process;
-    std::wstring folder = program.parent_path().wstring();
-    if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+    const std::wstring current = (folder.empty() ? program.parent_path() : folder).wstring();
+    if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, current.c_str(), &startup,
                         &process.info_)) {
         throw std::runtime_error("CreateProcess failed with error " + std::to_string(GetLastError()));
     }

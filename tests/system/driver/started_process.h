@@ -15,8 +15,9 @@ using namespace std::chrono_literals;
 class Process {
 public:
     // Starts `program` with the command-line argument text `arguments` (may be empty),
-    // in the program's own folder, shown normally.
-    static Process start(const std::filesystem::path& program, const std::wstring& arguments = L"");
+    // shown normally, in `folder` (empty: the program's own folder).
+    static Process start(const std::filesystem::path& program, const std::wstring& arguments = L"",
+                         const std::filesystem::path& folder = {});
 
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) noexcept;

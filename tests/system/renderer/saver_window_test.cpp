@@ -86,30 +86,15 @@ TEST(SaverWindow, SwallowsScreenSaveAndWindowSwitchingCommands) {
     EXPECT_EQ(run.exitCode(), 0u);
 }
 
-#pragma pack(push, 2)
-struct IconGroupEntry {
-    BYTE width, height, colourCount, reserved;
-    WORD planes, bitCount;
-    DWORD bytes;
-    WORD id;
-};
-struct IconGroup {
-    WORD reserved, type, count;
-    IconGroupEntry entries[1];
-};
-#pragma pack(pop)
-
 TEST(SaverWindow, CarriesIconResource7002AsOne32By32ImageWith16Colours) {
     Sandbox sandbox;
     const auto program = sandbox.copyRenderer();
     HMODULE image = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(image, nullptr);
-    HRSRC found = FindResourceW(image, MAKEINTRESOURCEW(7002), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
-    ASSERT_NE(found, nullptr);
-    const auto* group = static_cast<const IconGroup*>(LockResource(LoadResource(image, found)));
-    ASSERT_NE(group, nullptr);
+    const auto group = iconGroup(image, MAKEINTRESOURCEW(7002));
+    ASSERT_TRUE(group.has_value());
     EXPECT_EQ(group->type, 1);
-    ASSERT_EQ(group->count, 1);
+    ASSERT_EQ(group->entries.size(), 1u);
     EXPECT_EQ(group->entries[0].width, 32);
     EXPECT_EQ(group->entries[0].height, 32);
     EXPECT_EQ(group->entries[0].colourCount, 16);

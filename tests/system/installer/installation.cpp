@@ -1,0 +1,191 @@
+#include "installation.h"
+
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace halvora::test {
+namespace {
+
+std::optional<std::vector<BYTE>> userValue(const wchar_t* key, const wchar_t* value, DWORD flags) {
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, value, flags, nullptr, nullptr, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    std::vector<BYTE> data(size);
+    if (RegGetValueW(HKEY_CURRENT_USER, key, value, flags, nullptr, data.data(), &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    data.resize(size);
+    return data;
+}
+
+std::filesystem::path knownFolder(REFKNOWNFOLDERID id) {
+    PWSTR path = nullptr;
+    std::filesystem::path result;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path))) result = path;
+    CoTaskMemFree(path);
+    return result;
+}
+
+std::filesystem::path temporaryFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, buffer);
+    return std::filesystem::path(buffer).parent_path();  // without the closing backslash
+}
+
+std::wstring widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
+
+template <typename Interface>
+struct Released {
+    Interface* pointer = nullptr;
+    ~Released() {
+        if (pointer) pointer->Release();
+    }
+};
+
+}  // namespace
+
+std::optional<std::wstring> userString(const wchar_t* key, const wchar_t* value) {
+    auto data = userValue(key, value, RRF_RT_REG_SZ);
+    if (!data) return std::nullopt;
+    std::wstring text(reinterpret_cast<const wchar_t*>(data->data()), data->size() / sizeof(wchar_t));
+    while (!text.empty() && text.back() == L'\0')
+        text.pop_back();
+    return text;
+}
+
+std::optional<DWORD> userNumber(const wchar_t* key, const wchar_t* value) {
+    auto data = userValue(key, value, RRF_RT_REG_DWORD);
+    if (!data || data->size() != sizeof(DWORD)) return std::nullopt;
+    return *reinterpret_cast<const DWORD*>(data->data());
+}
+
+bool userKeyExists(const wchar_t* key) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+void setUserString(const wchar_t* key, const wchar_t* value, const std::optional<std::wstring>& data) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+        ERROR_SUCCESS) {
+        return;
+    }
+    if (data) {
+        RegSetValueExW(opened, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data->c_str()),
+                       static_cast<DWORD>((data->size() + 1) * sizeof(wchar_t)));
+    } else {
+        RegDeleteValueW(opened, value);
+    }
+    RegCloseKey(opened);
+}
+
+SaverSelection selectedSaver() { return {userString(kDesktopKey, kSaverValue), userString(kDesktopKey, kActiveValue)}; }
+
+void selectSaver(const SaverSelection& selection) {
+    setUserString(kDesktopKey, kSaverValue, selection.saver);
+    setUserString(kDesktopKey, kActiveValue, selection.active);
+}
+
+std::optional<bool> systemSaysSaverActive() {
+    const Process probe = Process::start(fromUnixPath(HALVORA_SAVER_ACTIVE_PROBE));
+    const auto code = probe.waitForExit(10s);
+    if (!code || *code > 1) return std::nullopt;
+    return *code == 1;
+}
+
+std::wstring projectVersion() { return widen(HALVORA_VERSION); }
+std::wstring projectVersionQuad() { return widen(HALVORA_VERSION_QUAD); }
+
+std::filesystem::path installerProgram() { return fromUnixPath(HALVORA_INSTALLER); }
+
+std::filesystem::path releaseProgram(const std::string& name) {
+    return fromUnixPath(std::string(HALVORA_RELEASE_STAGE) + "/" + name);
+}
+
+std::filesystem::path defaultInstallFolder() { return knownFolder(FOLDERID_LocalAppData) / "Programs" / "Halvora"; }
+
+std::filesystem::path startMenuFolder() { return knownFolder(FOLDERID_Programs) / "Halvora"; }
+
+std::optional<Shortcut> readShortcut(const std::filesystem::path& link) {
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::optional<Shortcut> result;
+    {
+        Released<IShellLinkW> shellLink;
+        Released<IPersistFile> file;
+        wchar_t target[MAX_PATH * 2] = {};
+        wchar_t arguments[1024] = {};
+        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(&shellLink.pointer))) &&
+            SUCCEEDED(shellLink.pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.pointer))) &&
+            SUCCEEDED(file.pointer->Load(link.c_str(), STGM_READ)) &&
+            SUCCEEDED(shellLink.pointer->GetPath(target, MAX_PATH * 2, nullptr, SLGP_RAWPATH)) &&
+            SUCCEEDED(shellLink.pointer->GetArguments(arguments, 1024))) {
+            result = Shortcut{target, arguments};
+        }
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return result;
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::optional<DWORD> installSilently(const std::filesystem::path& folder) {
+    // The directory page's choice, given silently: /D= comes last and is never quoted.
+    std::wstring arguments = L"/S";
+    if (!folder.empty()) arguments += L" /D=" + folder.wstring();
+    const Process installer = Process::start(installerProgram(), arguments);
+    return installer.waitForExit(60s);
+}
+
+bool uninstallQuietly() {
+    const auto command = userString(kUninstallKey, L"QuietUninstallString");
+    const auto folder = userString(kUninstallKey, L"InstallLocation");
+    if (!command || !folder) return false;
+    std::vector<wchar_t> line(command->begin(), command->end());
+    line.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        return false;
+    }
+    WaitForSingleObject(started.hProcess, 30000);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    const auto uninstaller = std::filesystem::path(*folder) / "Uninstall.exe";
+    const auto temporary = temporaryFolder();
+    return waitUntil(
+        [&] {
+            std::error_code error;
+            return !userKeyExists(kUninstallKey) && !std::filesystem::exists(uninstaller, error) &&
+                   processesInside(temporary).empty();
+        },
+        30s, 20ms);
+}
+
+void removeInstallation(const std::filesystem::path& folder) {
+    if (userKeyExists(kUninstallKey)) uninstallQuietly();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::remove_all(startMenuFolder(), error);
+}
+
+}  // namespace halvora::test
