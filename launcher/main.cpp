@@ -3,16 +3,16 @@
 
 #include <memory>
 
-#include "argument_text.h"
-#include "application.h"
-#include "end_program.h"
-#include "message_box.h"
-#include "preview_form.h"
-#include "program_folder.h"
-#include "settings_dialog.h"
-#include "settings_file.h"
-#include "startup.h"
-#include "tavrin_s.h"
+#include "dialog/settings_dialog.h"
+#include "preview/preview_request.h"
+#include "runtime/application.h"
+#include "runtime/argument_text.h"
+#include "runtime/end_program.h"
+#include "runtime/message_box.h"
+#include "runtime/program_folder.h"
+#include "session/session_form.h"
+#include "settings/settings_file.h"
+#include "startup/startup.h"
 #include "window_titles.h"
 
 namespace halvora {
@@ -28,7 +28,7 @@ public:
     void LoadBgmSettings() override { halvora::LoadBgmSettings(); }
     bool RendererFileExists() override { return FileExists(runtime::ProgramFolder() + kRendererFileName); }
     void ShowRendererMissing() override { runtime::ShowOkMessage(kRendererMissingMessage, kApplicationTitle); }
-    void ShowSettingsDialog() override { halvora::ShowSettingsDialog(); }
+    void ShowSettingsDialog() override { dialog::ShowSettingsDialog(); }
     std::int32_t ShowCursor(bool show) override { return ::ShowCursor(show ? TRUE : FALSE); }
     void LoadSessionHost() override {
         // Lives as long as the process: the session ends by ending the process.

@@ -1,9 +1,9 @@
-#include "command_logic.h"
+#include "button/command_logic.h"
 
 #include <utility>
 
-#include "command_skin.h"
-#include "steps.h"
+#include "button/command_skin.h"
+#include "runtime/steps.h"
 
 namespace halvora::button {
 

@@ -1,6 +1,6 @@
-#include "skin_pictures.h"
+#include "button/skin_pictures.h"
 
-#include "button_resources.h"
+#include "button/button_resources.h"
 
 namespace halvora::button {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "command_skin.h"
+#include "button/command_skin.h"
 
 namespace halvora::button {
 

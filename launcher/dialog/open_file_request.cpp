@@ -1,6 +1,6 @@
-#include "open_file_request.h"
+#include "dialog/open_file_request.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace halvora::dialog {
 namespace {

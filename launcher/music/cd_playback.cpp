@@ -1,9 +1,9 @@
-#include "cd_playback.h"
+#include "music/cd_playback.h"
 
 #include <optional>
 #include <string>
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
 namespace halvora {
 namespace {

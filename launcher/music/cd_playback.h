@@ -3,9 +3,9 @@
 // status step every 200 ms according to the repeat setting, stopped at the end.
 #include <cstdint>
 
-#include "fixed_text.h"
-#include "mci_command_layer.h"
-#include "media_device.h"
+#include "music/fixed_text.h"
+#include "music/mci_command_layer.h"
+#include "music/media_device.h"
 
 namespace halvora {
 

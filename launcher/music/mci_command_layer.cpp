@@ -1,4 +1,4 @@
-#include "mci_command_layer.h"
+#include "music/mci_command_layer.h"
 
 namespace halvora {
 namespace {

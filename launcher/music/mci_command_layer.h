@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fixed_text.h"
-#include "media_device.h"
+#include "music/fixed_text.h"
+#include "music/media_device.h"
 
 namespace halvora {
 

@@ -1,4 +1,4 @@
-#include "sound_file_playback.h"
+#include "music/sound_file_playback.h"
 
 namespace halvora {
 

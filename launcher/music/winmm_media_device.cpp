@@ -1,4 +1,4 @@
-#include "winmm_media_device.h"
+#include "music/winmm_media_device.h"
 
 #include <windows.h>
 #include <mmsystem.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "media_device.h"
+#include "music/media_device.h"
 
 namespace halvora {
 

@@ -1,4 +1,4 @@
-#include "image_control.h"
+#include "preview/image_control.h"
 
 namespace halvora::preview {
 

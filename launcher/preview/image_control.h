@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "picture.h"
+#include "preview/picture.h"
 
 namespace halvora::preview {
 

@@ -1,4 +1,4 @@
-#include "jpeg_picture.h"
+#include "preview/jpeg_picture.h"
 
 #include <windows.h>
 #include <wincodec.h>

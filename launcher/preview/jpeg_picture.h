@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "picture.h"
+#include "preview/picture.h"
 
 namespace halvora::preview {
 

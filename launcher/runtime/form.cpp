@@ -1,14 +1,14 @@
-#include "form.h"
+#include "runtime/form.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "application.h"
-#include "mouse_pointer.h"
-#include "screen_twips.h"
-#include "steps.h"
-#include "timer.h"
-#include "window_class.h"
+#include "runtime/application.h"
+#include "runtime/mouse_pointer.h"
+#include "runtime/screen_twips.h"
+#include "runtime/steps.h"
+#include "runtime/timer.h"
+#include "runtime/window_class.h"
 
 namespace halvora::runtime {
 namespace {

@@ -1,4 +1,4 @@
-#include "command_logic.h"
+#include "button/command_logic.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command_skin.h"
+#include "button/command_skin.h"
 #include "recording_surface.h"
 
 namespace halvora::button {

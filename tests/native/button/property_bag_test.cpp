@@ -1,4 +1,4 @@
-#include "property_bag.h"
+#include "runtime/property_bag.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

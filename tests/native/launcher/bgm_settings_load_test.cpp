@@ -1,4 +1,4 @@
-#include "bgm_settings_load.h"
+#include "settings/bgm_settings_load.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace halvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "mode.h"
+#include "startup/command_line.h"
 
 #include <gtest/gtest.h>
 

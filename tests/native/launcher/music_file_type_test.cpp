@@ -1,4 +1,4 @@
-#include "music_file_type.h"
+#include "music/music_file_type.h"
 
 #include <gtest/gtest.h>
 

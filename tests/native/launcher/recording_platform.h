@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "session_host.h"
-#include "session_music.h"
-#include "startup.h"
-#include "timer_switch.h"
+#include "music/session_music.h"
+#include "runtime/timer_switch.h"
+#include "session/session_host.h"
+#include "startup/startup.h"
 
 namespace halvora::test {
 

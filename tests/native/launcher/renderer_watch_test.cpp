@@ -1,4 +1,4 @@
-#include "renderer_watch.h"
+#include "session/renderer_watch.h"
 
 #include <gtest/gtest.h>
 

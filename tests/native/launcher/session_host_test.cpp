@@ -1,12 +1,12 @@
-#include "session_host.h"
+#include "session/session_host.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "recording_platform.h"
-#include "settings.h"
-#include "startup.h"
+#include "settings/settings.h"
+#include "startup/startup.h"
 
 namespace halvora {
 namespace {

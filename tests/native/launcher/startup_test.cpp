@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "startup/startup.h"
 
 #include <gtest/gtest.h>
 
 #include "recording_platform.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace halvora {
 namespace {

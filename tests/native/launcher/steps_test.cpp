@@ -1,4 +1,4 @@
-#include "steps.h"
+#include "runtime/steps.h"
 
 #include <gtest/gtest.h>
 

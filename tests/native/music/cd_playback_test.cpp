@@ -1,4 +1,4 @@
-#include "cd_playback.h"
+#include "music/cd_playback.h"
 
 #include <gtest/gtest.h>
 

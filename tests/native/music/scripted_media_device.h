@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "media_device.h"
+#include "music/media_device.h"
 
 namespace halvora::test {
 

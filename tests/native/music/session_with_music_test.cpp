@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "launcher/recording_platform.h"
+#include "music/background_music.h"
 #include "scripted_media_device.h"
-#include "session_host.h"
-#include "settings.h"
-#include "tavrin_bgm.h"
+#include "session/session_host.h"
+#include "settings/settings.h"
 
 namespace halvora::test {
 namespace {

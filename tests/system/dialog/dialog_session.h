@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "dialog_control_ids.h"
+#include "dialog/dialog_control_ids.h"
 #include "driver/driver.h"
 
 namespace halvora::test {

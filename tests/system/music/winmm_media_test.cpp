@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "cd_playback.h"
 #include "driver/driver.h"
-#include "mci_command_layer.h"
-#include "sound_file_playback.h"
-#include "winmm_media_device.h"
+#include "music/cd_playback.h"
+#include "music/mci_command_layer.h"
+#include "music/sound_file_playback.h"
+#include "music/winmm_media_device.h"
 
 #include <mmsystem.h>
 

@@ -1,6 +1,6 @@
 #include "button_window.h"
 
-#include "skin_pictures.h"
+#include "button/skin_pictures.h"
 
 namespace halvora::button::testing {
 namespace {

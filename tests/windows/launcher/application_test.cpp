@@ -1,6 +1,6 @@
 // The application as a whole: COM on its thread, and the end of the Windows session. Its own
 // program, because running the application leaves the runtime's process-wide state behind.
-#include "application.h"
+#include "runtime/application.h"
 
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "form.h"
+#include "runtime/form.h"
 
 namespace halvora::runtime {
 namespace {

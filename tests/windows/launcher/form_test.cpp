@@ -1,13 +1,13 @@
-#include "form.h"
+#include "runtime/form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "application.h"
 #include "message_pump.h"
-#include "timer.h"
+#include "runtime/application.h"
+#include "runtime/timer.h"
 
 namespace halvora::runtime {
 namespace {

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "message_pump.h"
-#include "mouse_pointer.h"
-#include "program_folder.h"
-#include "screen_twips.h"
-#include "start_program.h"
+#include "runtime/mouse_pointer.h"
+#include "runtime/program_folder.h"
+#include "runtime/screen_twips.h"
+#include "runtime/start_program.h"
 #include "temp_folder.h"
 
 namespace halvora::runtime {

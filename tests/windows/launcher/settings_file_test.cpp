@@ -1,11 +1,11 @@
-#include "settings_file.h"
+#include "settings/settings_file.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "program_folder.h"
-#include "settings.h"
+#include "runtime/program_folder.h"
+#include "settings/settings.h"
 #include "temp_folder.h"
 
 namespace halvora {

@@ -1,9 +1,9 @@
-#include "timer.h"
+#include "runtime/timer.h"
 
 #include <gtest/gtest.h>
 
-#include "form.h"
 #include "message_pump.h"
+#include "runtime/form.h"
 
 namespace halvora::runtime {
 namespace {
