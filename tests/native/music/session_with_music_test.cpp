@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "launcher/recording_platform.h"
 #include "music/background_music.h"
 #include "scripted_media_device.h"
 #include "session/session_host.h"
 #include "settings/settings.h"
+#include "support/recording_platform.h"
 
 namespace halvora::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "runtime/program_folder.h"
 #include "settings/settings.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace halvora {
 namespace {

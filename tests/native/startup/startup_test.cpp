@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_platform.h"
 #include "settings/settings.h"
+#include "support/recording_platform.h"
 
 namespace halvora {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "recording_platform.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
+#include "support/recording_platform.h"
 
 namespace halvora {
 namespace {

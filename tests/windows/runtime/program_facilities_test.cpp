@@ -10,7 +10,7 @@
 #include "runtime/program_folder.h"
 #include "runtime/screen_twips.h"
 #include "runtime/start_program.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace halvora::runtime {
 namespace {
@@ -45,7 +45,7 @@ TEST(StartProgram, RunsTheProgramWithoutArgumentsInANormalWindowEvenWithBlanksIn
     const std::filesystem::path probeFolder = folder.Path() / "a b";
     std::filesystem::create_directories(probeFolder);
     const std::filesystem::path probe = probeFolder / "start probe.dll";
-    std::filesystem::copy_file(ThisProgram().parent_path() / "launcher_start_probe.exe", probe);
+    std::filesystem::copy_file(ThisProgram().parent_path() / "runtime_start_probe.exe", probe);
 
     const StartedProgram started = StartProgram(probe.wstring());
     ASSERT_TRUE(started.started);
