@@ -33,7 +33,7 @@ OpenFileRequest::OpenFileRequest(HWND owner) {
 
 std::optional<std::wstring> OpenFileRequest::Run() {
     const BOOL chosen = GetOpenFileNameW(&record_);
-    LastApiResult = chosen;
+    settings::LastApiResult = chosen;
     if (chosen <= 0) return std::nullopt;
     return std::wstring(file_);
 }

@@ -23,6 +23,11 @@ namespace halvora::dialog {
 namespace {
 
 using runtime::RunStep;
+using runtime::controls::ControlPlace;
+using runtime::controls::DrawingContainer;
+using runtime::controls::Image;
+using runtime::controls::PictureBox;
+using runtime::controls::PlaceFromTwips;
 
 constexpr int kFormWidth = 7185;
 constexpr int kFormHeight = 3780;
@@ -187,12 +192,12 @@ void Tavrin_P::OnLoad() {
     RunStep([&] { Cmd_BGM.SetEnabled(false); });
     RunStep([&] { EnableWindow(BGM_Repeat, FALSE); });
     RunStep([&] { ShowChoiceOfKind(); });
-    RunStep([&] { SetWindowTextW(BGM_Repeat, WideFromAnsi(RepeatText(BgmRepeat)).c_str()); });
+    RunStep([&] { SetWindowTextW(BGM_Repeat, WideFromAnsi(RepeatText(settings::BgmRepeat)).c_str()); });
     RunStep([&] {
         for (const std::string& item : RepeatList())
             SendMessageW(BGM_Repeat, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromAnsi(item).c_str()));
     });
-    RunStep([&] { lbl_Fname.SetCaption(WideFromAnsi(BgmFile)); });
+    RunStep([&] { lbl_Fname.SetCaption(WideFromAnsi(settings::BgmFile)); });
     RunStep([&] { TakeAnimationOrigin(); });
     RunStep([&] { OpenAnimation(Window()); });
     RunStep([&] { runtime::SetScreenMousePointer(runtime::MousePointer::Default); });
@@ -217,7 +222,7 @@ void Tavrin_P::InitButtons() {
 // Steps shared by the load handler (4 and 5) and the option press (3 and 4): the marks show
 // the kind, and only its own control is usable.
 void Tavrin_P::ShowChoiceOfKind() {
-    const OptionLook look = LookOfKind(BgmKind);
+    const OptionLook look = LookOfKind(settings::BgmKind);
     for (Image& mark : Img_BGM)
         mark.SetPicture(Img_Ra[0].Picture());
     if (look.selectedMark) Img_BGM[static_cast<std::size_t>(*look.selectedMark)].SetPicture(Img_Ra[1].Picture());
@@ -228,7 +233,7 @@ void Tavrin_P::ShowChoiceOfKind() {
 void Tavrin_P::TakeAnimationOrigin() {
     POINT cursor{};
     const BOOL read = GetCursorPos(&cursor);
-    LastApiResult = read;
+    settings::LastApiResult = read;
     const AnimationOrigin origin = OriginFromCursor(
         read ? std::optional<CursorPosition>({cursor.x, cursor.y}) : std::nullopt, {AnimOriginX, AnimOriginY});
     AnimOriginX = origin.x;
@@ -241,7 +246,7 @@ void Tavrin_P::PaintBands() {
 }
 
 void Tavrin_P::OptionPress(int index) {
-    BgmKind = static_cast<std::int16_t>(index);
+    settings::BgmKind = static_cast<std::int16_t>(index);
     Cmd_BGM.SetEnabled(false);
     EnableWindow(BGM_Repeat, FALSE);
     ShowChoiceOfKind();
@@ -262,8 +267,8 @@ void Tavrin_P::Cmd_BGM_Click() {
     });
     switch (choice.outcome) {
         case FileChoice::Outcome::Take:
-            BgmFile = choice.path;
-            lbl_Fname.SetCaption(WideFromAnsi(BgmFile));
+            settings::BgmFile = choice.path;
+            lbl_Fname.SetCaption(WideFromAnsi(settings::BgmFile));
             return;
         case FileChoice::Outcome::TooLong:
             return;
@@ -276,16 +281,16 @@ void Tavrin_P::Cmd_BGM_Click() {
 }
 
 bool Tavrin_P::WriteSettings() {
-    const std::string path = IniPath();
+    const std::string path = settings::IniPath();
     bool written = true;
-    WriteIni(kIniSection, kKeyBgmKind, runtime::WriteNumber(BgmKind), path);
-    written = written && LastApiResult != 0;
+    settings::WriteIni(settings::kIniSection, settings::kKeyBgmKind, runtime::WriteNumber(settings::BgmKind), path);
+    written = written && settings::LastApiResult != 0;
     const std::optional<std::string> repeatText = AnsiFromWide(WindowText(BGM_Repeat));
-    BgmRepeat = repeatText ? RepeatFromText(*repeatText) : 0;
-    WriteIni(kIniSection, kKeyBgmRepeat, runtime::WriteNumber(BgmRepeat), path);
-    written = written && LastApiResult != 0;
-    WriteIni(kIniSection, kKeyBgmFile, BgmFile, path);
-    written = written && LastApiResult != 0;
+    settings::BgmRepeat = repeatText ? RepeatFromText(*repeatText) : 0;
+    settings::WriteIni(settings::kIniSection, settings::kKeyBgmRepeat, runtime::WriteNumber(settings::BgmRepeat), path);
+    written = written && settings::LastApiResult != 0;
+    settings::WriteIni(settings::kIniSection, settings::kKeyBgmFile, settings::BgmFile, path);
+    written = written && settings::LastApiResult != 0;
     return written;
 }
 
@@ -293,7 +298,7 @@ void Tavrin_P::Cmd_Set_Click() {
     if (!WriteSettings()) {
         // Closing now would look as if the settings were saved.
         const std::wstring text =
-            L"設定を保存できませんでした。\r\n次のﾌｧｲﾙに書き込めません:\r\n" + WideFromAnsi(IniPath());
+            L"設定を保存できませんでした。\r\n次のﾌｧｲﾙに書き込めません:\r\n" + WideFromAnsi(settings::IniPath());
         MessageBoxW(Window(), text.c_str(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -46,17 +46,17 @@ private:
     bool WriteSettings();
 
     runtime::RealisedFont textFont_;
-    DrawingContainer drawing_;
+    runtime::controls::DrawingContainer drawing_;
     HBITMAP markPictures_[2] = {};
 
-    std::array<PictureBox, 1> Pic_C;
-    Label lbl15;  // lbl(15), the heading
-    Label lbl14;  // lbl(14), the repeat box's caption
-    std::array<Image, 3> Img_BGM;
-    std::array<Label, 3> lbl_BGM;
+    std::array<runtime::controls::PictureBox, 1> Pic_C;
+    runtime::controls::Label lbl15;  // lbl(15), the heading
+    runtime::controls::Label lbl14;  // lbl(14), the repeat box's caption
+    std::array<runtime::controls::Image, 3> Img_BGM;
+    std::array<runtime::controls::Label, 3> lbl_BGM;
     HWND BGM_Repeat = nullptr;
-    Label lbl_Fname;
-    std::array<Image, 2> Img_Ra;
+    runtime::controls::Label lbl_Fname;
+    std::array<runtime::controls::Image, 2> Img_Ra;
     button::Command Cmd_BGM;
     button::Command Cmd_Etc;
     button::Command Cmd_Set;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace halvora {
+namespace halvora::dialog {
 
 // Screen pixels; set by the dialog's load handler, 0 and 0 when the cursor could not be read.
 extern std::int16_t AnimOriginX;
@@ -16,4 +16,4 @@ void OpenAnimation(HWND window);
 // From the window's rectangle back to the origin.
 void CloseAnimation(HWND window);
 
-}  // namespace halvora
+}  // namespace halvora::dialog

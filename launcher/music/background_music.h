@@ -10,13 +10,13 @@
 #include "music/session_music.h"
 #include "music/sound_file_playback.h"
 
-namespace halvora {
+namespace halvora::music {
 
-class TavrinBgm final : public SessionMusic {
+class Tavrin_BGM final : public SessionMusic {
 public:
     // `lastApiResult` receives the codes and results of the media calls; `bgmRepeat` is the
     // repeat setting, read at every CD step. Both outlive the module.
-    TavrinBgm(MediaDevice& device, std::int32_t& lastApiResult, const std::int16_t& bgmRepeat)
+    Tavrin_BGM(MediaDevice& device, std::int32_t& lastApiResult, const std::int16_t& bgmRepeat)
         : mci_(device, lastApiResult), cd_(device, mci_, lastApiResult, bgmRepeat), soundFile_(device, lastApiResult) {}
 
     void OpenCd() override { cd_.OpenCd(); }
@@ -36,4 +36,4 @@ private:
     SoundFilePlayback soundFile_;
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -5,7 +5,7 @@
 
 #include "runtime/number_text.h"
 
-namespace halvora {
+namespace halvora::music {
 namespace {
 
 // MciQuery's failure text is "Error:" and the code.
@@ -67,4 +67,4 @@ void CdPlayback::runStatusStep() {
     }
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -7,7 +7,7 @@
 #include "music/mci_command_layer.h"
 #include "music/media_device.h"
 
-namespace halvora {
+namespace halvora::music {
 
 class CdPlayback {
 public:
@@ -37,4 +37,4 @@ private:
     FixedText<256> CdModeBuffer{};
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

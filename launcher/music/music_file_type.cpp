@@ -4,7 +4,7 @@
 
 #include "runtime/number_text.h"
 
-namespace halvora {
+namespace halvora::music {
 namespace {
 
 std::string_view LastCharacters(std::string_view text, std::size_t count, const IsLeadByte& isLeadByte) {
@@ -25,4 +25,4 @@ MusicFileType MusicFileTypeOf(std::string_view bgmFile, const IsLeadByte& isLead
     return MusicFileType::Other;
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

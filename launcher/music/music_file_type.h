@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-namespace halvora {
+namespace halvora::music {
 
 enum class MusicFileType { Wav, Mp3, Other };
 
@@ -14,4 +14,4 @@ using IsLeadByte = std::function<bool(unsigned char byte)>;
 // "\x83W", "A", "V", which is no "WAV".
 MusicFileType MusicFileTypeOf(std::string_view bgmFile, const IsLeadByte& isLeadByte);
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace halvora {
+namespace halvora::music {
 
 class SessionMusic {
 public:
@@ -31,4 +31,4 @@ public:
 // multimedia library (session_music_winmm.cpp).
 std::unique_ptr<SessionMusic> makeSessionMusic();
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -6,11 +6,11 @@
 #include "music/winmm_media_device.h"
 #include "settings/settings.h"
 
-namespace halvora {
+namespace halvora::music {
 
 std::unique_ptr<SessionMusic> makeSessionMusic() {
     static WinmmMediaDevice device;
-    return std::make_unique<TavrinBgm>(device, LastApiResult, BgmRepeat);
+    return std::make_unique<Tavrin_BGM>(device, settings::LastApiResult, settings::BgmRepeat);
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

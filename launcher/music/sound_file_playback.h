@@ -7,7 +7,7 @@
 #include "music/fixed_text.h"
 #include "music/media_device.h"
 
-namespace halvora {
+namespace halvora::music {
 
 class SoundFilePlayback {
 public:
@@ -29,4 +29,4 @@ private:
     FixedText<30> Mp3ModeBuffer{};
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -8,7 +8,7 @@
 #include "settings/settings.h"
 #include "window_titles.h"
 
-namespace halvora {
+namespace halvora::preview {
 namespace {
 
 runtime::FormStyle PreviewStyle() {
@@ -21,25 +21,24 @@ runtime::FormStyle PreviewStyle() {
 
 }  // namespace
 
-TavrinR::TavrinR() : Form(PreviewStyle()) {}
+Tavrin_R::Tavrin_R() : Form(PreviewStyle()) {}
 
-void TavrinR::OnLoad() {
+void Tavrin_R::OnLoad() {
     // The picture is kept with the form and comes with it.
-    if (auto picture = preview::DecodeJpeg(preview::RawResourceBytes(PREVIEW_PICTURE_ID)))
-        Img_Prev.SetPicture(std::move(*picture));
+    if (auto picture = DecodeJpeg(RawResourceBytes(PREVIEW_PICTURE_ID))) Img_Prev.SetPicture(std::move(*picture));
 }
 
-void TavrinR::OnUnload() {
+void Tavrin_R::OnUnload() {
     // The owner is the launcher's hidden application window; closing it ends the launcher.
     runtime::RunStep([this] {
         const HWND owner = GetWindow(Window(), GW_OWNER);
         if (owner == nullptr) return false;
-        LastApiResult = PostMessageA(owner, WM_CLOSE, 0, 0);
+        settings::LastApiResult = PostMessageA(owner, WM_CLOSE, 0, 0);
         return true;
     });
 }
 
-std::optional<LRESULT> TavrinR::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> Tavrin_R::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             runtime::PaintInvalidArea(Window(), [this](HDC deviceContext, const RECT&) { Paint(deviceContext); });
@@ -52,6 +51,6 @@ std::optional<LRESULT> TavrinR::OnMessage(UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-void TavrinR::Paint(HDC deviceContext) const { Img_Prev.Paint(deviceContext); }
+void Tavrin_R::Paint(HDC deviceContext) const { Img_Prev.Paint(deviceContext); }
 
-}  // namespace halvora
+}  // namespace halvora::preview

@@ -7,13 +7,13 @@
 #include "preview/image_control.h"
 #include "runtime/form.h"
 
-namespace halvora {
+namespace halvora::preview {
 
-class TavrinR final : public runtime::Form {
+class Tavrin_R final : public runtime::Form {
 public:
-    TavrinR();
+    Tavrin_R();
 
-    preview::ImageControl Img_Prev;
+    ImageControl Img_Prev;
 
 private:
     void OnLoad() override;
@@ -22,4 +22,4 @@ private:
     void Paint(HDC deviceContext) const;
 };
 
-}  // namespace halvora
+}  // namespace halvora::preview

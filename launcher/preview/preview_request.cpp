@@ -9,7 +9,7 @@
 #include "runtime/steps.h"
 #include "settings/settings.h"
 
-namespace halvora {
+namespace halvora::preview {
 namespace {
 
 std::int32_t HandleValue(HWND window) { return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window)); }
@@ -25,35 +25,35 @@ void ShowPreviewForm(HWND previewParent) {
     if (previewParent == nullptr || !IsWindow(previewParent)) runtime::EndProgram();
 
     // Lives as long as the process: the launcher ends when it unloads.
-    static TavrinR form;
+    static Tavrin_R form;
     RECT parentRect{};
     const std::int16_t formLeft = 0;
     const std::int16_t formTop = 0;
-    preview::FormSizeTwips formSize;
+    FormSizeTwips formSize;
     runtime::TwipsPerPixel factors;
 
-    runtime::RunStepsIgnoringErrors([&] { return GetWindowRect(previewParent, &parentRect) != FALSE; },
-                                    [&] {
-                                        factors = runtime::ScreenTwipsPerPixel();
-                                        formSize = preview::PreviewFormSize(
-                                            std::int64_t{parentRect.right} - parentRect.left,
-                                            std::int64_t{parentRect.bottom} - parentRect.top, factors);
-                                    },
-                                    [&] { return form.Load(); },
-                                    [&] {
-                                        const LONG style = GetWindowLongA(form.Window(), GWL_STYLE);
-                                        LastApiResult = SetWindowLongA(form.Window(), GWL_STYLE, style | WS_CHILD);
-                                    },
-                                    [&] { LastApiResult = HandleValue(SetParent(form.Window(), previewParent)); },
-                                    [&] { form.MoveTwips(formLeft, formTop, formSize.width, formSize.height); },
-                                    [&] {
-                                        form.Img_Prev.Move(0, 0, runtime::TwipsToWholePixels(formSize.width, factors.x),
-                                                           runtime::TwipsToWholePixels(formSize.height, factors.y));
-                                    },
-                                    [&] { form.Show(runtime::ShowMode::Modeless); });
+    runtime::RunStepsIgnoringErrors(
+        [&] { return GetWindowRect(previewParent, &parentRect) != FALSE; },
+        [&] {
+            factors = runtime::ScreenTwipsPerPixel();
+            formSize = PreviewFormSize(std::int64_t{parentRect.right} - parentRect.left,
+                                       std::int64_t{parentRect.bottom} - parentRect.top, factors);
+        },
+        [&] { return form.Load(); },
+        [&] {
+            const LONG style = GetWindowLongA(form.Window(), GWL_STYLE);
+            settings::LastApiResult = SetWindowLongA(form.Window(), GWL_STYLE, style | WS_CHILD);
+        },
+        [&] { settings::LastApiResult = HandleValue(SetParent(form.Window(), previewParent)); },
+        [&] { form.MoveTwips(formLeft, formTop, formSize.width, formSize.height); },
+        [&] {
+            form.Img_Prev.Move(0, 0, runtime::TwipsToWholePixels(formSize.width, factors.x),
+                               runtime::TwipsToWholePixels(formSize.height, factors.y));
+        },
+        [&] { form.Show(runtime::ShowMode::Modeless); });
 
     // A box that went away before the form got into it would leave the form loaded for good.
     if (!IsEmbeddedIn(form.Window(), previewParent)) runtime::EndProgram();
 }
 
-}  // namespace halvora
+}  // namespace halvora::preview

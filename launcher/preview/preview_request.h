@@ -4,8 +4,8 @@
 // launcher then lives until the preview form unloads.
 #include <windows.h>
 
-namespace halvora {
+namespace halvora::preview {
 
 void ShowPreviewForm(HWND previewParent);
 
-}  // namespace halvora
+}  // namespace halvora::preview

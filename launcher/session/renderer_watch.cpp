@@ -1,6 +1,6 @@
 #include "session/renderer_watch.h"
 
-namespace halvora {
+namespace halvora::session {
 
 void RendererWatch::RendererStarted(bool started, std::uint64_t nowMs) {
     started_ = started;
@@ -16,4 +16,4 @@ bool RendererWatch::SessionOver(bool windowFound, bool processRunning, std::uint
     return nowMs - startedAtMs_ >= kRendererReadinessLimitMs;
 }
 
-}  // namespace halvora
+}  // namespace halvora::session

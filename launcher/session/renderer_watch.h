@@ -5,7 +5,7 @@
 // has been seen, the first tick without it ends the session.
 #include <cstdint>
 
-namespace halvora {
+namespace halvora::session {
 
 inline constexpr std::uint64_t kRendererReadinessLimitMs = 10000;
 
@@ -22,4 +22,4 @@ private:
     std::uint64_t startedAtMs_ = 0;
 };
 
-}  // namespace halvora
+}  // namespace halvora::session

@@ -7,7 +7,7 @@
 #include "runtime/start_program.h"
 #include "window_titles.h"
 
-namespace halvora {
+namespace halvora::session {
 namespace {
 
 runtime::FormStyle HostStyle() {
@@ -20,9 +20,9 @@ runtime::FormStyle HostStyle() {
 
 }  // namespace
 
-TavrinS::TavrinS()
+Tavrin_S::Tavrin_S()
     : Form(HostStyle()),
-      music_(makeSessionMusic()),
+      music_(music::makeSessionMusic()),
       timer1_(kTimer1IntervalMs, false, [this] { host_.Timer1Tick(); }),
       timer2_(kTimer2IntervalMs, false, [this] { host_.Timer2Tick(); }),
       timer3_(kTimer3IntervalMs, true, [this] { host_.Timer3Tick(); }),
@@ -32,41 +32,41 @@ TavrinS::TavrinS()
     AddTimer(timer3_);
 }
 
-TavrinS::~TavrinS() {
+Tavrin_S::~Tavrin_S() {
     if (rendererProcess_ != nullptr) CloseHandle(rendererProcess_);
 }
 
-void TavrinS::OnLoad() { host_.Load(); }
+void Tavrin_S::OnLoad() { host_.Load(); }
 
-runtime::UnloadDecision TavrinS::OnQueryUnload() {
+runtime::UnloadDecision Tavrin_S::OnQueryUnload() {
     host_.QueryUnload();
     return runtime::UnloadDecision::Unload;
 }
 
-std::wstring TavrinS::ProgramFolder() { return runtime::ProgramFolder(); }
+std::wstring Tavrin_S::ProgramFolder() { return runtime::ProgramFolder(); }
 
-std::wstring TavrinS::ArgumentText() { return runtime::ArgumentText(); }
+std::wstring Tavrin_S::ArgumentText() { return runtime::ArgumentText(); }
 
-bool TavrinS::StartRenderer(const std::wstring& path) {
+bool Tavrin_S::StartRenderer(const std::wstring& path) {
     const runtime::StartedProgram started = runtime::StartProgram(path);
     rendererProcess_ = started.process;
     return started.started;
 }
 
-bool TavrinS::RendererWindowExists() { return FindWindowW(nullptr, kRendererWindowTitle) != nullptr; }
+bool Tavrin_S::RendererWindowExists() { return FindWindowW(nullptr, kRendererWindowTitle) != nullptr; }
 
-bool TavrinS::RendererProcessRunning() {
+bool Tavrin_S::RendererProcessRunning() {
     return rendererProcess_ != nullptr && WaitForSingleObject(rendererProcess_, 0) == WAIT_TIMEOUT;
 }
 
-std::uint64_t TavrinS::NowMs() { return GetTickCount64(); }
+std::uint64_t Tavrin_S::NowMs() { return GetTickCount64(); }
 
-std::int32_t TavrinS::ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
+std::int32_t Tavrin_S::ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
 
-bool TavrinS::IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
+bool Tavrin_S::IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
 
-void TavrinS::UnloadHost() { Unload(); }
+void Tavrin_S::UnloadHost() { Unload(); }
 
-void TavrinS::EndProgram() { runtime::EndProgram(); }
+void Tavrin_S::EndProgram() { runtime::EndProgram(); }
 
-}  // namespace halvora
+}  // namespace halvora::session

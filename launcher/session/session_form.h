@@ -10,12 +10,12 @@
 #include "runtime/timer.h"
 #include "session/session_host.h"
 
-namespace halvora {
+namespace halvora::session {
 
-class TavrinS final : public runtime::Form, private SessionPlatform {
+class Tavrin_S final : public runtime::Form, private SessionPlatform {
 public:
-    TavrinS();
-    ~TavrinS() override;
+    Tavrin_S();
+    ~Tavrin_S() override;
 
 private:
     void OnLoad() override;
@@ -32,7 +32,7 @@ private:
     void UnloadHost() override;
     void EndProgram() override;
 
-    std::unique_ptr<SessionMusic> music_;
+    std::unique_ptr<music::SessionMusic> music_;
     runtime::Timer timer1_;
     runtime::Timer timer2_;
     runtime::Timer timer3_;
@@ -41,4 +41,4 @@ private:
     HANDLE rendererProcess_ = nullptr;
 };
 
-}  // namespace halvora
+}  // namespace halvora::session

@@ -7,16 +7,16 @@
 #include "startup/startup.h"
 #include "window_titles.h"
 
-namespace halvora {
+namespace halvora::session {
 
 using runtime::RunStep;
 using runtime::RunStepsIgnoringErrors;
 
-SessionHost::SessionHost(SessionPlatform& platform, SessionMusic& music, SessionTimers timers)
+SessionHost::SessionHost(SessionPlatform& platform, music::SessionMusic& music, SessionTimers timers)
     : platform_(platform), music_(music), timers_(timers) {}
 
-MusicFileType SessionHost::fileType() const {
-    return MusicFileTypeOf(BgmFile, [this](unsigned char byte) { return platform_.IsLeadByte(byte); });
+music::MusicFileType SessionHost::fileType() const {
+    return music::MusicFileTypeOf(settings::BgmFile, [this](unsigned char byte) { return platform_.IsLeadByte(byte); });
 }
 
 void SessionHost::Load() {
@@ -26,21 +26,21 @@ void SessionHost::Load() {
                                watch_.RendererStarted(started, platform_.NowMs());
                            },
                            [&] {
-                               if (BgmKind != 1) return;
+                               if (settings::BgmKind != 1) return;
                                RunStep([&] { music_.OpenCd(); });
                                timers_.timer2.SetEnabled(true);
                            },
                            [&] {
-                               if (BgmKind != 2) return;
+                               if (settings::BgmKind != 2) return;
                                switch (fileType()) {
-                                   case MusicFileType::Wav:
-                                       RunStep([&] { music_.PlayWav(BgmFile); });
+                                   case music::MusicFileType::Wav:
+                                       RunStep([&] { music_.PlayWav(settings::BgmFile); });
                                        break;
-                                   case MusicFileType::Mp3:
-                                       RunStep([&] { music_.StartMp3(BgmFile); });
+                                   case music::MusicFileType::Mp3:
+                                       RunStep([&] { music_.StartMp3(settings::BgmFile); });
                                        timers_.timer1.SetEnabled(true);
                                        break;
-                                   case MusicFileType::Other:
+                                   case music::MusicFileType::Other:
                                        break;
                                }
                            });
@@ -71,15 +71,16 @@ void SessionHost::QueryUnload() {
             music_.StopCd();
         },
         [&] {
-            if (BgmKind != 2) return;
-            const MusicFileType type = fileType();
-            if (type == MusicFileType::Wav) music_.StopWav();
-            if (type == MusicFileType::Mp3) music_.StopMp3();
+            if (settings::BgmKind != 2) return;
+            const music::MusicFileType type = fileType();
+            if (type == music::MusicFileType::Wav) music_.StopWav();
+            if (type == music::MusicFileType::Mp3) music_.StopMp3();
         },
         [&] {
-            if (ModeLetter(platform_.ArgumentText()) == L'S') SavedCursorCount = platform_.ShowCursor(true);
+            if (startup::ModeLetter(platform_.ArgumentText()) == L'S')
+                startup::SavedCursorCount = platform_.ShowCursor(true);
         });
     platform_.EndProgram();
 }
 
-}  // namespace halvora
+}  // namespace halvora::session

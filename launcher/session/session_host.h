@@ -11,7 +11,7 @@
 #include "runtime/timer_switch.h"
 #include "session/renderer_watch.h"
 
-namespace halvora {
+namespace halvora::session {
 
 inline constexpr unsigned kTimer1IntervalMs = 1000;  // MP3 repeat check
 inline constexpr unsigned kTimer2IntervalMs = 200;   // CD status step
@@ -47,7 +47,7 @@ struct SessionTimers {
 
 class SessionHost {
 public:
-    SessionHost(SessionPlatform& platform, SessionMusic& music, SessionTimers timers);
+    SessionHost(SessionPlatform& platform, music::SessionMusic& music, SessionTimers timers);
 
     void Load();
     void Timer3Tick();
@@ -60,11 +60,11 @@ public:
 
 private:
     SessionPlatform& platform_;
-    SessionMusic& music_;
+    music::SessionMusic& music_;
     SessionTimers timers_;
-    MusicFileType fileType() const;
+    music::MusicFileType fileType() const;
     std::wstring rendererPath_;
     RendererWatch watch_;
 };
 
-}  // namespace halvora
+}  // namespace halvora::session

@@ -6,7 +6,7 @@
 #include "runtime/steps.h"
 #include "settings/settings.h"
 
-namespace halvora {
+namespace halvora::settings {
 
 void ApplyStoredNumber(std::string_view text, std::int16_t& setting) {
     if (text.empty()) {
@@ -33,4 +33,4 @@ void LoadBgmSettingsFrom(const ReadSettingValue& read, const ProbeFile& fileExis
                                     });
 }
 
-}  // namespace halvora
+}  // namespace halvora::settings

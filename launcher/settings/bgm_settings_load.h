@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace halvora {
+namespace halvora::settings {
 
 using ReadSettingValue = std::function<std::string(const std::string& key)>;
 using ProbeFile = std::function<bool(const std::string& path)>;
@@ -19,4 +19,4 @@ void LoadBgmSettingsFrom(const ReadSettingValue& read, const ProbeFile& fileExis
 // value.
 void ApplyStoredNumber(std::string_view text, std::int16_t& setting);
 
-}  // namespace halvora
+}  // namespace halvora::settings

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace halvora {
+namespace halvora::settings {
 
 // Music source: 0 none, 1 music CD, 2 sound file (MP3 or WAV). Other values stay as read and
 // play nothing.
@@ -22,4 +22,4 @@ inline constexpr char kKeyBgmKind[] = "BGM\x8B\xE6\x95\xAA";        // BGM区分
 inline constexpr char kKeyBgmRepeat[] = "BGM\xD8\xCB\xDF\xB0\xC4";  // BGMﾘﾋﾟｰﾄ
 inline constexpr char kKeyBgmFile[] = "BGM\xCC\xA7\xB2\xD9";        // BGMﾌｧｲﾙ
 
-}  // namespace halvora
+}  // namespace halvora::settings

@@ -9,7 +9,7 @@
 #include "settings/bgm_settings_load.h"
 #include "settings/settings.h"
 
-namespace halvora {
+namespace halvora::settings {
 namespace {
 
 constexpr std::size_t kNameCharacterLimit = 128;
@@ -76,4 +76,4 @@ bool FileExists(std::wstring path) {
     return OpensForReading(std::move(path), endsInBackslash, CreateFileW);
 }
 
-}  // namespace halvora
+}  // namespace halvora::settings

@@ -3,7 +3,7 @@
 // private-profile calls, so its text is in the system's ANSI code page; and the file test.
 #include <string>
 
-namespace halvora {
+namespace halvora::settings {
 
 // The launcher's folder joined with "\Halvora.ini", built afresh at every use.
 std::string IniPath();
@@ -24,4 +24,4 @@ void LoadBgmSettingsFromFile(const std::string& iniPath);
 bool FileExists(std::string path);
 bool FileExists(std::wstring path);
 
-}  // namespace halvora
+}  // namespace halvora::settings

@@ -5,7 +5,7 @@
 
 #include "runtime/number_text.h"
 
-namespace halvora {
+namespace halvora::startup {
 
 wchar_t ModeLetter(std::wstring_view argumentText) {
     if (argumentText.size() < 2) return 0;
@@ -25,4 +25,4 @@ std::int32_t PreviewHandleValue(std::wstring_view argumentText) {
     return runtime::ToInt32(value).value_or(0);
 }
 
-}  // namespace halvora
+}  // namespace halvora::startup

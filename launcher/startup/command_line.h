@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace halvora {
+namespace halvora::startup {
 
 // The second character of the upper-cased argument text; 0 when the text is shorter than two
 // characters. The first character may be anything ("/s", "-s", "xs").
@@ -16,4 +16,4 @@ wchar_t ModeLetter(std::wstring_view argumentText);
 // else that does not fit gives 0.
 std::int32_t PreviewHandleValue(std::wstring_view argumentText);
 
-}  // namespace halvora
+}  // namespace halvora::startup

@@ -4,7 +4,7 @@
 #include "startup/command_line.h"
 #include "window_titles.h"
 
-namespace halvora {
+namespace halvora::startup {
 
 std::int32_t SavedCursorCount = 0;
 
@@ -51,4 +51,4 @@ void RunMain(const std::wstring& argumentText, StartupPlatform& platform) {
     RunStep([&] { platform.LoadSessionHost(); });
 }
 
-}  // namespace halvora
+}  // namespace halvora::startup

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace halvora {
+namespace halvora::startup {
 
 // The display counter that the last cursor hide or show request returned ("S" runs only).
 extern std::int32_t SavedCursorCount;
@@ -34,4 +34,4 @@ inline constexpr wchar_t kRendererMissingMessage[] = L"Halvora.dll が Halvora.s
 
 void RunMain(const std::wstring& argumentText, StartupPlatform& platform);
 
-}  // namespace halvora
+}  // namespace halvora::startup

@@ -17,7 +17,7 @@ namespace halvora::test {
 
 using Calls = std::vector<std::string>;
 
-class RecordingMusic final : public SessionMusic {
+class RecordingMusic final : public music::SessionMusic {
 public:
     explicit RecordingMusic(Calls& calls) : calls_(calls) {}
     void OpenCd() override { calls_.push_back("OpenCd"); }
@@ -53,7 +53,7 @@ private:
 };
 
 // The whole launcher's platform: startup, then the session host that startup loads.
-class RecordingPlatform final : public StartupPlatform, public SessionPlatform {
+class RecordingPlatform final : public startup::StartupPlatform, public session::SessionPlatform {
 public:
     explicit RecordingPlatform(std::wstring arguments) : arguments_(std::move(arguments)) {}
 
@@ -83,7 +83,7 @@ public:
     }
     void LoadSessionHost() override {
         calls.push_back("LoadSessionHost");
-        host = std::make_unique<SessionHost>(*this, music, SessionTimers{timer1, timer2, timer3});
+        host = std::make_unique<session::SessionHost>(*this, music, session::SessionTimers{timer1, timer2, timer3});
         host->Load();
     }
 
@@ -103,7 +103,7 @@ public:
         host->QueryUnload();
     }
 
-    void RunMainHere() { RunMain(arguments_, *this); }
+    void RunMainHere() { startup::RunMain(arguments_, *this); }
 
     static std::string Narrow(const std::wstring& text) {
         std::string narrow;
@@ -117,7 +117,7 @@ public:
     RecordingTimer timer1{calls, "Timer1", false};
     RecordingTimer timer2{calls, "Timer2", false};
     RecordingTimer timer3{calls, "Timer3", true};
-    std::unique_ptr<SessionHost> host;
+    std::unique_ptr<session::SessionHost> host;
 
     std::set<std::wstring> openWindows;
     bool rendererFilePresent = true;

@@ -3,7 +3,7 @@
 #include "runtime/screen_twips.h"
 #include "runtime/window_class.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 ChildControl::~ChildControl() {
     if (window_ != nullptr && IsWindow(window_)) {
@@ -50,4 +50,4 @@ ControlPlace PlaceFromTwips(int left, int top, int width, int height) {
             runtime::TwipsToWholePixels(width, scale.x), runtime::TwipsToWholePixels(height, scale.y)};
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

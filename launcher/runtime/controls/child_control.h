@@ -3,7 +3,7 @@
 // window keeps its control in GWLP_USERDATA (a full pointer) and hands it every message.
 #include <windows.h>
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 struct ControlPlace {
     int left = 0, top = 0, width = 0, height = 0;  // pixels, inside the container
@@ -33,4 +33,4 @@ private:
 // A child window's place from its position and size in twips on this screen.
 ControlPlace PlaceFromTwips(int left, int top, int width, int height);
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -2,7 +2,7 @@
 
 #include "runtime/window_painting.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 void DrawingContainer::Attach(HWND window) {
     window_ = window;
@@ -79,4 +79,4 @@ void DrawingContainer::PaintBehind(HWND child, HDC dc) {
     SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -9,7 +9,7 @@
 
 #include "runtime/persistent_surface.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 class BackgroundSource {
 public:
@@ -57,4 +57,4 @@ private:
     std::vector<Frame> frames_;
 };
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -1,6 +1,6 @@
 #include "runtime/controls/image.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 bool Image::Create(HWND parent, BackgroundSource& background, int id, const ControlPlace& place) {
     return CreateOver(background, L"HalvoraImage", parent, id, place, L"");
@@ -22,4 +22,4 @@ void Image::DrawContent(HDC dc) {
     DeleteDC(source);
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -5,7 +5,7 @@
 
 #include "runtime/controls/transparent_control.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 class Image final : public TransparentControl {
 public:
@@ -21,4 +21,4 @@ private:
     HBITMAP picture_ = nullptr;
 };
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -1,6 +1,6 @@
 #include "runtime/controls/label.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 bool Label::Create(HWND parent, BackgroundSource& background, int id, const ControlPlace& place, LabelStyle style) {
     style_ = std::move(style);
@@ -51,4 +51,4 @@ void Label::DrawContent(HDC dc) {
     SelectObject(dc, oldFont);
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

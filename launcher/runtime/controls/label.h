@@ -7,7 +7,7 @@
 
 #include "runtime/controls/transparent_control.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 struct LabelStyle {
     std::wstring caption;
@@ -36,4 +36,4 @@ private:
     LabelStyle style_;
 };
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

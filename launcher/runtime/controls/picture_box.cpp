@@ -2,7 +2,7 @@
 
 #include "runtime/screen_twips.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 PictureBox::PictureBox(COLORREF background, const runtime::FontDescription& font)
     : font_(font, runtime::ScreenDotsPerInch()), drawing_(background) {}
@@ -23,4 +23,4 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ChildControl::HandleMessage(message, wParam, lParam);
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

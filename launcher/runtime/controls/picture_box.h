@@ -8,7 +8,7 @@
 #include "runtime/property_bag.h"
 #include "runtime/realised_font.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 class PictureBox final : public ChildControl {
 public:
@@ -26,4 +26,4 @@ private:
     DrawingContainer drawing_;
 };
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -2,7 +2,7 @@
 
 #include "runtime/window_painting.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 bool TransparentControl::CreateOver(BackgroundSource& background, const wchar_t* className, HWND parent, int id,
                                     const ControlPlace& place, const wchar_t* text) {
@@ -31,4 +31,4 @@ LRESULT TransparentControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     return ChildControl::HandleMessage(message, wParam, lParam);
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -9,7 +9,7 @@
 #include "runtime/controls/child_control.h"
 #include "runtime/controls/drawing_container.h"
 
-namespace halvora::dialog {
+namespace halvora::runtime::controls {
 
 class TransparentControl : public ChildControl {
 public:
@@ -26,4 +26,4 @@ private:
     std::function<void()> onPress_;
 };
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime::controls

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 TEST(FixedTextTest, TextEndsAtTheFirstNulOrAtTheBuffersEnd) {
@@ -26,4 +26,4 @@ TEST(FixedTextTest, FirstCharactersCountTheNulsAfterTheText) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

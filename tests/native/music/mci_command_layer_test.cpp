@@ -7,7 +7,7 @@
 
 #include "scripted_media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 // The layer's own texts, in code page 932.
@@ -178,4 +178,4 @@ TEST_F(MciCommandLayerTest, PlayReturnsTheRejectionAndKeepsItsText) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

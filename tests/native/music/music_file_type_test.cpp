@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace halvora {
+namespace halvora::music {
 namespace {
 
 bool NoLeadBytes(unsigned char) { return false; }
@@ -36,4 +36,4 @@ TEST(MusicFileType, CountsADoubleByteCharacterAsOne) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::music

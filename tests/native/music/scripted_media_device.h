@@ -9,7 +9,7 @@
 
 #include "music/media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 
 struct MediaCall {
     std::string command;
@@ -72,4 +72,4 @@ private:
     std::uint32_t waveOutQueries_ = 0;
 };
 
-}  // namespace halvora::test
+}  // namespace halvora::music

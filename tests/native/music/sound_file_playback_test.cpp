@@ -8,7 +8,7 @@
 
 #include "scripted_media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 constexpr std::int32_t kUntouched = 12345;
@@ -149,4 +149,4 @@ TEST_F(SoundFilePlaybackTest, StopMp3StopsAndCloses) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace halvora {
+namespace halvora::session {
 namespace {
 
 TEST(RendererWatch, WaitsForALateWindowWhileTheRendererRuns) {
@@ -44,4 +44,4 @@ TEST(RendererWatch, GivesUpOnAWindowThatNeverComesWithinTheLimit) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::session

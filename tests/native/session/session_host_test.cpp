@@ -8,7 +8,7 @@
 #include "startup/startup.h"
 #include "support/recording_platform.h"
 
-namespace halvora {
+namespace halvora::session {
 namespace {
 
 using test::Calls;
@@ -17,10 +17,10 @@ using test::RecordingPlatform;
 class SessionHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BgmKind = 0;
-        BgmRepeat = 0;
-        BgmFile.clear();
-        SavedCursorCount = 0;
+        settings::BgmKind = 0;
+        settings::BgmRepeat = 0;
+        settings::BgmFile.clear();
+        startup::SavedCursorCount = 0;
     }
     // Runs startup with `arguments`, then clears the record, so that a test sees the host only.
     static void StartSession(RecordingPlatform& platform) {
@@ -61,8 +61,8 @@ TEST_F(SessionHostTest, LoadStartsTheRendererFirstThenTheMusicOfTheKind) {
     };
     for (const auto& c : cases) {
         SetUp();
-        BgmKind = c.kind;
-        BgmFile = c.file;
+        settings::BgmKind = c.kind;
+        settings::BgmFile = c.file;
         RecordingPlatform platform(L"/s");
         StartSession(platform);
         EXPECT_EQ(After(platform.calls, "LoadSessionHost"), c.load) << c.kind << ' ' << c.file;
@@ -72,8 +72,8 @@ TEST_F(SessionHostTest, LoadStartsTheRendererFirstThenTheMusicOfTheKind) {
 }
 
 TEST_F(SessionHostTest, TheSessionGoesOnWhileTheRendererWindowExists) {
-    BgmKind = 2;
-    BgmFile = "C:\\m\\a.mp3";
+    settings::BgmKind = 2;
+    settings::BgmFile = "C:\\m\\a.mp3";
     RecordingPlatform platform(L"/s");
     StartSession(platform);
     platform.calls.clear();
@@ -103,8 +103,8 @@ TEST_F(SessionHostTest, TheRendererClosingEndsTheSessionAtTheNextWatchTick) {
     };
     for (const auto& c : cases) {
         SetUp();
-        BgmKind = c.kind;
-        BgmFile = c.file;
+        settings::BgmKind = c.kind;
+        settings::BgmFile = c.file;
         RecordingPlatform platform(c.arguments);
         StartSession(platform);
         EXPECT_EQ(EndByRendererExit(platform), c.ending) << c.kind << ' ' << c.file;
@@ -113,7 +113,7 @@ TEST_F(SessionHostTest, TheRendererClosingEndsTheSessionAtTheNextWatchTick) {
 }
 
 TEST_F(SessionHostTest, ACdThatDoesNotAnswerStopsItsTimerAndGetsNoCommandAtTheEnd) {
-    BgmKind = 1;
+    settings::BgmKind = 1;
     RecordingPlatform platform(L"/s");
     StartSession(platform);
     platform.music.cdAnswers = false;
@@ -124,7 +124,7 @@ TEST_F(SessionHostTest, ACdThatDoesNotAnswerStopsItsTimerAndGetsNoCommandAtTheEn
 }
 
 TEST_F(SessionHostTest, ACdThatAnswersKeepsItsTimerTicking) {
-    BgmKind = 1;
+    settings::BgmKind = 1;
     RecordingPlatform platform(L"/s");
     StartSession(platform);
     platform.calls.clear();
@@ -135,8 +135,8 @@ TEST_F(SessionHostTest, ACdThatAnswersKeepsItsTimerTicking) {
 }
 
 TEST_F(SessionHostTest, AnotherCloseRequestEndsTheSessionTheSameWay) {
-    BgmKind = 2;
-    BgmFile = "C:\\m\\a.mp3";
+    settings::BgmKind = 2;
+    settings::BgmFile = "C:\\m\\a.mp3";
     RecordingPlatform platform(L"/s");
     StartSession(platform);
     platform.calls.clear();
@@ -160,7 +160,7 @@ TEST_F(SessionHostTest, TheCursorIsHiddenOnceAndShownOnceInAnSRunOnly) {
         };
         EXPECT_EQ(count("ShowCursor(FALSE)"), c.hides) << RecordingPlatform::Narrow(c.arguments);
         EXPECT_EQ(count("ShowCursor(TRUE)"), c.shows) << RecordingPlatform::Narrow(c.arguments);
-        EXPECT_EQ(SavedCursorCount, 0);
+        EXPECT_EQ(startup::SavedCursorCount, 0);
         EXPECT_EQ(platform.calls.back(), "EndProgram");
     }
 }
@@ -211,4 +211,4 @@ TEST_F(SessionHostTest, ARendererThatCannotStartOrEndsAtOnceEndsTheSessionAtTheF
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::session

@@ -8,7 +8,7 @@
 
 #include "settings/settings.h"
 
-namespace halvora {
+namespace halvora::settings {
 namespace {
 
 struct StoredSettings {
@@ -135,4 +135,4 @@ TEST(SettingsKeys, AreTheCodePage932Bytes) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::settings

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace halvora {
+namespace halvora::startup {
 namespace {
 
 TEST(ModeLetter, IsTheSecondCharacterUpperCased) {
@@ -67,4 +67,4 @@ TEST(PreviewHandleValue, ReadsTheNumberFromTheFourthCharacter) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::startup

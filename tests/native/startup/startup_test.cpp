@@ -5,7 +5,7 @@
 #include "settings/settings.h"
 #include "support/recording_platform.h"
 
-namespace halvora {
+namespace halvora::startup {
 namespace {
 
 using test::Calls;
@@ -17,8 +17,8 @@ const std::string kGuard2 = "TopWindowExists <Halvora>";
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BgmKind = 0;
-        BgmFile.clear();
+        settings::BgmKind = 0;
+        settings::BgmFile.clear();
         SavedCursorCount = 0;
     }
 };
@@ -99,4 +99,4 @@ TEST_F(StartupTest, TheHiddenCursorsCounterIsKept) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::startup

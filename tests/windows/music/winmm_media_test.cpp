@@ -14,7 +14,7 @@
 
 #include <mmsystem.h>
 
-using namespace halvora;
+using namespace halvora::music;
 using namespace halvora::test;
 using namespace std::chrono_literals;
 

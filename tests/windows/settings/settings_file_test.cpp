@@ -8,7 +8,7 @@
 #include "settings/settings.h"
 #include "support/temp_folder.h"
 
-namespace halvora {
+namespace halvora::settings {
 namespace {
 
 using test::TempFolder;
@@ -200,4 +200,4 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesItsTraceInLastApiResultOnly) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::settings
