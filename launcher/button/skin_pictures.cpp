@@ -31,16 +31,9 @@ int SkinPictures::ResourceId(Skin skin) {
 
 SkinPictures::SkinPictures() {
     const HINSTANCE module = ButtonModule();
-    for (int i = 0; i < kSkinCount; ++i) {
-        const int id = ResourceId(static_cast<Skin>(i));
+    for (int i = 0; i < kSkinCount; ++i)
         pictures_[static_cast<std::size_t>(i)] =
-            static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    }
-}
-
-SkinPictures::~SkinPictures() {
-    for (HBITMAP picture : pictures_)
-        if (picture) DeleteObject(picture);
+            runtime::Picture::FromResource(module, ResourceId(static_cast<Skin>(i)));
 }
 
 }  // namespace halvora::button

@@ -42,11 +42,6 @@ HICON DialogIcon(int metricX, int metricY) {
                                          GetSystemMetrics(metricX), GetSystemMetrics(metricY), LR_SHARED));
 }
 
-HBITMAP MarkPicture(int resource) {
-    return static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
-
 runtime::FormStyle DialogStyle() {
     runtime::FormStyle style;
     style.title = kSettingsDialogTitle;
@@ -98,16 +93,11 @@ Tavrin_P::Tavrin_P()
     : runtime::Form(DialogStyle()),
       textFont_(TextControlFont(), runtime::ScreenDotsPerInch()),
       drawing_(kFormBackground),
-      Pic_C{PictureBox(kPictureBackground, PictureBoxFont())} {
-    markPictures_[0] = MarkPicture(DIALOG_MARK_UNSELECTED);
-    markPictures_[1] = MarkPicture(DIALOG_MARK_SELECTED);
-}
+      markPictures_{runtime::Picture::FromResource(GetModuleHandleW(nullptr), DIALOG_MARK_UNSELECTED),
+                    runtime::Picture::FromResource(GetModuleHandleW(nullptr), DIALOG_MARK_SELECTED)},
+      Pic_C{PictureBox(kPictureBackground, PictureBoxFont())} {}
 
-Tavrin_P::~Tavrin_P() {
-    Unload();
-    for (HBITMAP picture : markPictures_)
-        if (picture != nullptr) DeleteObject(picture);
-}
+Tavrin_P::~Tavrin_P() { Unload(); }
 
 std::optional<LRESULT> Tavrin_P::OnMessage(UINT message, WPARAM, LPARAM) {
     if (message == WM_CREATE) {
@@ -129,7 +119,7 @@ void Tavrin_P::BuildControls() {
     for (int i = 0; i < 2; ++i) {
         Img_Ra[static_cast<std::size_t>(i)].Create(Window(), drawing_, kIdMarkSource + i,
                                                    PlaceFromTwips(8040, 300 + 300 * i, 180, 180));
-        Img_Ra[static_cast<std::size_t>(i)].SetPicture(markPictures_[i]);
+        Img_Ra[static_cast<std::size_t>(i)].SetPicture(markPictures_[static_cast<std::size_t>(i)].Handle());
     }
 }
 

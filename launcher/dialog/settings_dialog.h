@@ -12,6 +12,7 @@
 #include "runtime/controls/label.h"
 #include "runtime/controls/picture_box.h"
 #include "runtime/form.h"
+#include "runtime/picture.h"
 #include "runtime/realised_font.h"
 
 namespace halvora::dialog {
@@ -47,7 +48,8 @@ private:
 
     runtime::RealisedFont textFont_;
     runtime::controls::DrawingContainer drawing_;
-    HBITMAP markPictures_[2] = {};
+    // Img_Ra's pictures, unselected and selected; they outlive the images that show them.
+    std::array<runtime::Picture, 2> markPictures_;
 
     std::array<runtime::controls::PictureBox, 1> Pic_C;
     runtime::controls::Label lbl15;  // lbl(15), the heading

@@ -4,18 +4,21 @@
 #include "preview/preview_resource_ids.h"
 #include "preview/resource_bytes.h"
 #include "runtime/steps.h"
-#include "runtime/window_painting.h"
 #include "settings/settings.h"
 #include "window_titles.h"
 
 namespace halvora::preview {
 namespace {
 
+constexpr COLORREF kBackground = RGB(0, 0, 0);
+constexpr int kIdPicture = 210;  // Img_Prev's child-window id
+
 runtime::FormStyle PreviewStyle() {
     runtime::FormStyle style;
     style.title = kPreviewFormTitle;
-    style.style = WS_POPUP;
-    style.background = RGB(0, 0, 0);
+    // The image is a window of its own, which the form's background must not paint over.
+    style.style = WS_POPUP | WS_CLIPCHILDREN;
+    style.background = kBackground;
     return style;
 }
 
@@ -25,7 +28,8 @@ Tavrin_R::Tavrin_R() : Form(PreviewStyle()) {}
 
 void Tavrin_R::OnLoad() {
     // The picture is kept with the form and comes with it.
-    if (auto picture = DecodeJpeg(RawResourceBytes(PREVIEW_PICTURE_ID))) Img_Prev.SetPicture(std::move(*picture));
+    picture_ = DecodeJpeg(RawResourceBytes(PREVIEW_PICTURE_ID));
+    Img_Prev.SetPicture(picture_.Handle());
 }
 
 void Tavrin_R::OnUnload() {
@@ -38,19 +42,18 @@ void Tavrin_R::OnUnload() {
     });
 }
 
-std::optional<LRESULT> Tavrin_R::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_PAINT:
-            runtime::PaintInvalidArea(Window(), [this](HDC deviceContext, const RECT&) { Paint(deviceContext); });
-            return 0;
-        case WM_PRINTCLIENT:
-            Paint(reinterpret_cast<HDC>(wParam));
-            return 0;
-        default:
-            return std::nullopt;
-    }
+std::optional<LRESULT> Tavrin_R::OnMessage(UINT message, WPARAM, LPARAM) {
+    // The form's design: its image exists before its load handler runs.
+    if (message == WM_CREATE) Img_Prev.Create(Window(), *this, kIdPicture, {});
+    return std::nullopt;
 }
 
-void Tavrin_R::Paint(HDC deviceContext) const { Img_Prev.Paint(deviceContext); }
+void Tavrin_R::PaintBehind(HWND child, HDC dc) {
+    RECT area{};
+    GetClientRect(child, &area);
+    const HBRUSH brush = CreateSolidBrush(kBackground);
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+}
 
 }  // namespace halvora::preview

@@ -1,25 +1,33 @@
 #pragma once
 // The preview form Tavrin_R, titled "Preview Window": no border, no control box, no taskbar
-// button, a black background, and the picture control Img_Prev, which holds the preview
-// picture. The form counts its contents in pixels.
+// button, a black background, and the image Img_Prev, which shows the preview picture. The
+// form counts its contents in pixels.
 #include <windows.h>
 
-#include "preview/image_control.h"
+#include "runtime/controls/drawing_container.h"
+#include "runtime/controls/image.h"
 #include "runtime/form.h"
+#include "runtime/picture.h"
 
 namespace halvora::preview {
 
-class Tavrin_R final : public runtime::Form {
+class Tavrin_R final : public runtime::Form, private runtime::controls::BackgroundSource {
 public:
     Tavrin_R();
 
-    ImageControl Img_Prev;
+private:
+    // Kept with the form, and shown by Img_Prev, which it outlives.
+    runtime::Picture picture_;
+
+public:
+    runtime::controls::Image Img_Prev;
 
 private:
     void OnLoad() override;
     void OnUnload() override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void Paint(HDC deviceContext) const;
+    // Around the picture, the image shows the form's black.
+    void PaintBehind(HWND child, HDC dc) override;
 };
 
 }  // namespace halvora::preview

@@ -47,8 +47,8 @@ void ShowPreviewForm(HWND previewParent) {
         [&] { settings::LastApiResult = HandleValue(SetParent(form.Window(), previewParent)); },
         [&] { form.MoveTwips(formLeft, formTop, formSize.width, formSize.height); },
         [&] {
-            form.Img_Prev.Move(0, 0, runtime::TwipsToWholePixels(formSize.width, factors.x),
-                               runtime::TwipsToWholePixels(formSize.height, factors.y));
+            form.Img_Prev.MoveTo({0, 0, runtime::TwipsToWholePixels(formSize.width, factors.x),
+                                  runtime::TwipsToWholePixels(formSize.height, factors.y)});
         },
         [&] { form.Show(runtime::ShowMode::Modeless); });
 

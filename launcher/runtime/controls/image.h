@@ -1,6 +1,7 @@
 #pragma once
-// An image: its picture at its top-left corner, unscaled, over its container. The picture is
-// shared, not owned.
+// An image: its picture at its top-left corner, never stretched, over its container. Where the
+// image is larger than the picture, the container shows; where it is smaller, the picture is
+// cut. The picture (a runtime::Picture's bitmap) is shared, not owned.
 #include <windows.h>
 
 #include "runtime/controls/transparent_control.h"

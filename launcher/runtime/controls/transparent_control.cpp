@@ -10,15 +10,20 @@ bool TransparentControl::CreateOver(BackgroundSource& background, const wchar_t*
     return CreateWindowOf(className, parent, id, place, text, WS_VISIBLE | WS_CLIPSIBLINGS);
 }
 
+void TransparentControl::Paint(HDC dc) {
+    background_->PaintBehind(Window(), dc);
+    DrawContent(dc);
+}
+
 LRESULT TransparentControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT:
-            runtime::PaintInvalidArea(Window(), [this](HDC dc, const RECT&) {
-                background_->PaintBehind(Window(), dc);
-                DrawContent(dc);
-            });
+            runtime::PaintInvalidArea(Window(), [this](HDC dc, const RECT&) { Paint(dc); });
+            return 0;
+        case WM_PRINTCLIENT:
+            Paint(reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

@@ -22,6 +22,9 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // WM_PAINT and WM_PRINTCLIENT: what lies behind, then the content.
+    void Paint(HDC dc);
+
     BackgroundSource* background_ = nullptr;
     std::function<void()> onPress_;
 };
