@@ -177,20 +177,22 @@ void Tavrin_P::BuildButtons() {
 }
 
 void Tavrin_P::OnLoad() {
-    RunStep([&] { PlaceForm(); });
-    RunStep([&] { InitButtons(); });
-    RunStep([&] { Cmd_BGM.SetEnabled(false); });
-    RunStep([&] { EnableWindow(BGM_Repeat, FALSE); });
-    RunStep([&] { ShowChoiceOfKind(); });
-    RunStep([&] { SetWindowTextW(BGM_Repeat, WideFromAnsi(RepeatText(settings::BgmRepeat)).c_str()); });
-    RunStep([&] {
-        for (const std::string& item : RepeatList())
-            SendMessageW(BGM_Repeat, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromAnsi(item).c_str()));
-    });
-    RunStep([&] { lbl_Fname.SetCaption(WideFromAnsi(settings::BgmFile)); });
-    RunStep([&] { TakeAnimationOrigin(); });
-    RunStep([&] { OpenAnimation(Window()); });
-    RunStep([&] { runtime::SetScreenMousePointer(runtime::MousePointer::Default); });
+    runtime::RunStepsIgnoringErrors(
+        [&] { PlaceForm(); },                      // centred across, a third of the free height down
+        [&] { InitButtons(); },                    // before any button's Enabled is touched
+        [&] { Cmd_BGM.SetEnabled(false); },        // both controls of the kinds disabled,
+        [&] { EnableWindow(BGM_Repeat, FALSE); },  // then the kind shown:
+        [&] { ShowMarkOfKind(); },                 // its mark selected
+        [&] { EnableControlOfKind(); },            // and its own control enabled again
+        [&] { SetWindowTextW(BGM_Repeat, WideFromAnsi(RepeatText(settings::BgmRepeat)).c_str()); },
+        [&] {
+            for (const std::string& item : RepeatList())
+                SendMessageW(BGM_Repeat, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromAnsi(item).c_str()));
+        },
+        [&] { lbl_Fname.SetCaption(WideFromAnsi(settings::BgmFile)); },  // the file as the settings keep it
+        [&] { TakeAnimationOrigin(); },                                  // the cursor, where the animations start
+        [&] { OpenAnimation(Window()); },                                // from there to the window
+        [] { runtime::SetScreenMousePointer(runtime::MousePointer::Default); });
 }
 
 void Tavrin_P::PlaceForm() {
@@ -209,13 +211,19 @@ void Tavrin_P::InitButtons() {
         RunStep([&] { command->Initialize(); });
 }
 
-// Steps shared by the load handler (4 and 5) and the option press (3 and 4): the marks show
-// the kind, and only its own control is usable.
-void Tavrin_P::ShowChoiceOfKind() {
+// Whoever shows a kind, the load handler or an option press, shows it alike: one mark selected,
+// the kind's own, and none for a kind the dialog has no option for (a hand-edited file).
+void Tavrin_P::ShowMarkOfKind() {
     const OptionLook look = LookOfKind(settings::BgmKind);
     for (Image& mark : Img_BGM)
         mark.SetPicture(Img_Ra[0].Picture());
     if (look.selectedMark) Img_BGM[static_cast<std::size_t>(*look.selectedMark)].SetPicture(Img_Ra[1].Picture());
+}
+
+// Only the kind's own control is usable: the repeat box for the music CD, the file button for a
+// sound file. Both were disabled just before, so the other one stays disabled.
+void Tavrin_P::EnableControlOfKind() {
+    const OptionLook look = LookOfKind(settings::BgmKind);
     if (look.repeatBoxEnabled) EnableWindow(BGM_Repeat, TRUE);
     if (look.fileButtonEnabled) Cmd_BGM.SetEnabled(true);
 }
@@ -239,7 +247,8 @@ void Tavrin_P::OptionPress(int index) {
     settings::BgmKind = static_cast<std::int16_t>(index);
     Cmd_BGM.SetEnabled(false);
     EnableWindow(BGM_Repeat, FALSE);
-    ShowChoiceOfKind();
+    ShowMarkOfKind();
+    EnableControlOfKind();
 }
 
 void Tavrin_P::Cmd_BGM_Click() {
@@ -272,16 +281,15 @@ void Tavrin_P::Cmd_BGM_Click() {
 
 bool Tavrin_P::WriteSettings() {
     const std::string path = settings::IniPath();
-    bool written = true;
-    settings::WriteIni(settings::kIniSection, settings::kKeyBgmKind, runtime::WriteNumber(settings::BgmKind), path);
-    written = written && settings::LastApiResult != 0;
+    // All three are written whatever the others did.
+    const bool kindWritten =
+        settings::WriteIni(settings::kIniSection, settings::kKeyBgmKind, runtime::WriteNumber(settings::BgmKind), path);
     const std::optional<std::string> repeatText = AnsiFromWide(WindowText(BGM_Repeat));
     settings::BgmRepeat = repeatText ? RepeatFromText(*repeatText) : 0;
-    settings::WriteIni(settings::kIniSection, settings::kKeyBgmRepeat, runtime::WriteNumber(settings::BgmRepeat), path);
-    written = written && settings::LastApiResult != 0;
-    settings::WriteIni(settings::kIniSection, settings::kKeyBgmFile, settings::BgmFile, path);
-    written = written && settings::LastApiResult != 0;
-    return written;
+    const bool repeatWritten = settings::WriteIni(settings::kIniSection, settings::kKeyBgmRepeat,
+                                                  runtime::WriteNumber(settings::BgmRepeat), path);
+    const bool fileWritten = settings::WriteIni(settings::kIniSection, settings::kKeyBgmFile, settings::BgmFile, path);
+    return kindWritten && repeatWritten && fileWritten;
 }
 
 void Tavrin_P::Cmd_Set_Click() {
@@ -298,9 +306,9 @@ void Tavrin_P::Cmd_Set_Click() {
 void Tavrin_P::Cmd_Can_Click() { Unload(); }
 
 void Tavrin_P::Cmd_Etc_Click() {
-    RunStep([] { runtime::SetScreenMousePointer(runtime::MousePointer::Hourglass); });
-    RunStep([&] { OpenMakerPage(Window()); });
-    RunStep([] { runtime::SetScreenMousePointer(runtime::MousePointer::Default); });
+    runtime::RunStepsIgnoringErrors([] { runtime::SetScreenMousePointer(runtime::MousePointer::Hourglass); },
+                                    [&] { OpenMakerPage(Window()); },
+                                    [] { runtime::SetScreenMousePointer(runtime::MousePointer::Default); });
 }
 
 void Tavrin_P::OnUnload() { CloseAnimation(Window()); }

@@ -33,7 +33,8 @@ private:
     void BuildMusicControls();
     void BuildButtons();
     void InitButtons();
-    void ShowChoiceOfKind();
+    void ShowMarkOfKind();
+    void EnableControlOfKind();
 
     void PlaceForm();
     void TakeAnimationOrigin();

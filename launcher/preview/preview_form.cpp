@@ -36,9 +36,7 @@ void Tavrin_R::OnUnload() {
     // The owner is the launcher's hidden application window; closing it ends the launcher.
     runtime::RunStep([this] {
         const HWND owner = GetWindow(Window(), GW_OWNER);
-        if (owner == nullptr) return false;
-        settings::LastApiResult = PostMessageA(owner, WM_CLOSE, 0, 0);
-        return true;
+        if (owner != nullptr) settings::LastApiResult = PostMessageA(owner, WM_CLOSE, 0, 0);
     });
 }
 

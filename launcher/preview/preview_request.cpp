@@ -33,13 +33,13 @@ void ShowPreviewForm(HWND previewParent) {
     runtime::TwipsPerPixel factors;
 
     runtime::RunStepsIgnoringErrors(
-        [&] { return GetWindowRect(previewParent, &parentRect) != FALSE; },
+        [&] { GetWindowRect(previewParent, &parentRect); },
         [&] {
             factors = runtime::ScreenTwipsPerPixel();
             formSize = PreviewFormSize(std::int64_t{parentRect.right} - parentRect.left,
                                        std::int64_t{parentRect.bottom} - parentRect.top, factors);
         },
-        [&] { return form.Load(); },
+        [&] { form.Load(); },
         [&] {
             const LONG style = GetWindowLongA(form.Window(), GWL_STYLE);
             settings::LastApiResult = SetWindowLongA(form.Window(), GWL_STYLE, style | WS_CHILD);

@@ -53,10 +53,11 @@ std::string ReadIni(const std::string& section, const std::string& key, const st
     return std::string(buffer.data());
 }
 
-void WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path) {
+bool WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path) {
     LastApiResult =
         WritePrivateProfileStringA(FirstCharacters(section, kNameCharacterLimit).c_str(),
                                    FirstCharacters(key, kNameCharacterLimit).c_str(), value.c_str(), path.c_str());
+    return LastApiResult != 0;
 }
 
 void LoadBgmSettings() { LoadBgmSettingsFromFile(IniPath()); }

@@ -10,9 +10,9 @@ std::string IniPath();
 
 // The key's value, cut to 255 bytes; the empty text when the key, section or file is missing.
 std::string ReadIni(const std::string& section, const std::string& key, const std::string& path);
-// Section and key are cut to their first 128 characters; the outcome (non-zero for success)
-// goes to LastApiResult.
-void WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path);
+// Section and key are cut to their first 128 characters. True when the value was written; the
+// platform call's result (non-zero for success) also goes to LastApiResult.
+bool WriteIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path);
 
 // Sets BgmKind, BgmRepeat and BgmFile from the settings file.
 void LoadBgmSettings();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -10,21 +11,14 @@ namespace {
 
 TEST(StepsIgnoringErrors, AFailingStepIsSkippedAndTheNextOneRuns) {
     std::vector<int> ran;
-    const int failed = RunStepsIgnoringErrors([&] { ran.push_back(1); },
-                                              [&] {
-                                                  throw std::runtime_error("step 2");
-                                                  ran.push_back(99);
-                                              },
-                                              [&] {
-                                                  ran.push_back(3);
-                                                  return false;
-                                              },
-                                              [&] {
-                                                  ran.push_back(4);
-                                                  return true;
-                                              });
-    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
-    EXPECT_EQ(failed, 2);
+    RunStepsIgnoringErrors([&] { ran.push_back(1); },
+                           [&] {
+                               ran.push_back(2);
+                               throw std::runtime_error("step 2");
+                               ran.push_back(99);
+                           },
+                           [&] { ran.push_back(3); });
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(StepsIgnoringErrors, NothingThrownLeavesTheRunner) {

@@ -143,7 +143,7 @@ TEST_F(SettingsFileTest, FileExistsOnlyForAFileThatOpensForReading) {
 
 TEST_F(SettingsFileTest, WritesTheKeysAsCodePage932Bytes) {
     const std::string ini = folder.File("Halvora.ini");
-    WriteIni(kIniSection, kKeyBgmKind, " 2", ini);
+    EXPECT_TRUE(WriteIni(kIniSection, kKeyBgmKind, " 2", ini));
     EXPECT_NE(LastApiResult, 0);
     WriteIni(kIniSection, kKeyBgmRepeat, " 0", ini);
     const std::string music = MusicFile("a.mp3");
@@ -187,13 +187,13 @@ TEST_F(SettingsFileTest, AnExistingValueIsReplaced) {
     EXPECT_EQ(ReadIni("Other", kKeyBgmFile, ini), "");
 }
 
-TEST_F(SettingsFileTest, AFailedWriteLeavesItsTraceInLastApiResultOnly) {
+TEST_F(SettingsFileTest, AFailedWriteSaysSoAndLeavesZeroInLastApiResult) {
     const std::string ini = folder.File("Halvora.ini");
     WriteIni(kIniSection, kKeyBgmKind, " 1", ini);
     // Wine: the read-only attribute does not stop the write as root; a sharing lock does.
     const HANDLE locked = CreateFileA(ini.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    WriteIni(kIniSection, kKeyBgmKind, " 2", ini);
+    EXPECT_FALSE(WriteIni(kIniSection, kKeyBgmKind, " 2", ini));
     EXPECT_EQ(LastApiResult, 0);
     EXPECT_EQ(ReadIni(kIniSection, kKeyBgmKind, ini).back(), '1');
     CloseHandle(locked);
