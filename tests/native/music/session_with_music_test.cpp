@@ -9,6 +9,7 @@
 #include "scripted_media_device.h"
 #include "session/session_host.h"
 #include "settings/settings.h"
+#include "support/fresh_globals.h"
 #include "support/recording_platform.h"
 
 namespace halvora::music {
@@ -16,15 +17,8 @@ namespace {
 
 constexpr std::int32_t kNoDevice = 266;
 
-class SessionWithMusicTest : public ::testing::Test {
+class SessionWithMusicTest : public test::WithFreshGlobals {
 protected:
-    void SetUp() override {
-        settings::BgmKind = 0;
-        settings::BgmRepeat = 0;
-        settings::BgmFile.clear();
-    }
-    void TearDown() override { SetUp(); }
-
     ScriptedMediaDevice device;
     Tavrin_BGM music{device, settings::LastApiResult, settings::BgmRepeat};
     test::RecordingPlatform platform{L"/s"};

@@ -6,6 +6,7 @@
 
 #include "settings/settings.h"
 #include "startup/startup.h"
+#include "support/fresh_globals.h"
 #include "support/recording_platform.h"
 
 namespace halvora::session {
@@ -14,14 +15,8 @@ namespace {
 using test::Calls;
 using test::RecordingPlatform;
 
-class SessionHostTest : public ::testing::Test {
+class SessionHostTest : public test::WithFreshGlobals {
 protected:
-    void SetUp() override {
-        settings::BgmKind = 0;
-        settings::BgmRepeat = 0;
-        settings::BgmFile.clear();
-        startup::SavedCursorCount = 0;
-    }
     // Runs startup with `arguments`, then clears the record, so that a test sees the host only.
     static void StartSession(RecordingPlatform& platform) {
         platform.RunMainHere();
@@ -60,7 +55,7 @@ TEST_F(SessionHostTest, LoadStartsTheRendererFirstThenTheMusicOfTheKind) {
         {-1, "", {"StartRenderer C:\\Saver\\Halvora.dll"}},
     };
     for (const auto& c : cases) {
-        SetUp();
+        test::ResetLauncherGlobals();
         settings::BgmKind = c.kind;
         settings::BgmFile = c.file;
         RecordingPlatform platform(L"/s");
@@ -102,7 +97,7 @@ TEST_F(SessionHostTest, TheRendererClosingEndsTheSessionAtTheNextWatchTick) {
         {2, "C:\\m\\a.mid", L"/S", {"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "EndProgram"}},
     };
     for (const auto& c : cases) {
-        SetUp();
+        test::ResetLauncherGlobals();
         settings::BgmKind = c.kind;
         settings::BgmFile = c.file;
         RecordingPlatform platform(c.arguments);
@@ -151,7 +146,7 @@ TEST_F(SessionHostTest, TheCursorIsHiddenOnceAndShownOnceInAnSRunOnly) {
         long shows;
     } cases[] = {{L"/s", 1, 1}, {L"/S", 1, 1}, {L"-s", 1, 1}, {L"", 0, 0}};
     for (const auto& c : cases) {
-        SetUp();
+        test::ResetLauncherGlobals();
         RecordingPlatform platform(c.arguments);
         StartSession(platform);
         EndByRendererExit(platform);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "settings/settings.h"
+#include "support/fresh_globals.h"
 
 namespace halvora::settings {
 namespace {
@@ -29,13 +30,8 @@ struct StoredSettings {
     }
 };
 
-class LoadBgmSettingsTest : public ::testing::Test {
+class LoadBgmSettingsTest : public test::WithFreshGlobals {
 protected:
-    void SetUp() override {
-        BgmKind = 0;
-        BgmRepeat = 0;
-        BgmFile.clear();
-    }
     StoredSettings stored;
 };
 
@@ -57,7 +53,7 @@ TEST_F(LoadBgmSettingsTest, StoredNumbersFollowTheFloorAndRangeRule) {
         {"-32768.5", 0}, {"2x", 0},    {"", 0},          {"5", 5},           {"&H10", 16},
     };
     for (const auto& c : cases) {
-        SetUp();
+        test::ResetLauncherGlobals();
         stored.values = {{kKeyBgmKind, c.text}, {kKeyBgmRepeat, c.text}, {kKeyBgmFile, "C:\\m\\a.mp3"}};
         stored.files = {"C:\\m\\a.mp3"};
         stored.Load();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "support/fresh_globals.h"
 #include "support/recording_platform.h"
 
 namespace halvora::startup {
@@ -14,14 +15,7 @@ using test::RecordingPlatform;
 const std::string kGuard1 = "TopWindowExists Tavrin_Main";
 const std::string kGuard2 = "TopWindowExists <Halvora>";
 
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        settings::BgmKind = 0;
-        settings::BgmFile.clear();
-        SavedCursorCount = 0;
-    }
-};
+using StartupTest = test::WithFreshGlobals;
 
 TEST_F(StartupTest, EachRequestTakesItsWay) {
     const struct {

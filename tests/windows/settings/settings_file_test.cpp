@@ -6,6 +6,7 @@
 
 #include "runtime/program_folder.h"
 #include "settings/settings.h"
+#include "support/fresh_globals.h"
 #include "support/temp_folder.h"
 
 namespace halvora::settings {
@@ -22,14 +23,8 @@ std::string IniText(const std::string& kind, const std::string& repeat, const st
     return text;
 }
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public test::WithFreshGlobals {
 protected:
-    void SetUp() override {
-        BgmKind = 0;
-        BgmRepeat = 0;
-        BgmFile.clear();
-        LastApiResult = 0;
-    }
     void Load(const std::string& iniBytes) {
         folder.Write("Halvora.ini", iniBytes);
         LoadBgmSettingsFromFile(folder.File("Halvora.ini"));
@@ -79,7 +74,7 @@ TEST_F(SettingsFileTest, StoredNumbersAreReadByTheirWholePart) {
         std::int16_t kind;
     } cases[] = {{" 2", 2}, {"2", 2}, {"1.9", 1}, {"-0.5", -1}, {"letters", 0}, {"40000", 0}, {"-1", -1}, {"  7  ", 7}};
     for (const auto& c : cases) {
-        SetUp();
+        test::ResetLauncherGlobals();
         Load(IniText(c.stored, c.stored, MusicFile("m.wav")));
         EXPECT_EQ(BgmKind, c.kind) << '"' << c.stored << '"';
         EXPECT_EQ(BgmRepeat, c.kind) << '"' << c.stored << '"';
@@ -101,7 +96,7 @@ TEST_F(SettingsFileTest, AMusicPathCutAt255BytesIsTestedAsCut) {
     EXPECT_EQ(BgmKind, 2);
     EXPECT_EQ(BgmFile, music);
 
-    SetUp();
+    test::ResetLauncherGlobals();
     Load(IniText("2", "", music.substr(0, 250) + std::string(60, 'z')));
     EXPECT_EQ(BgmKind, 0);
     EXPECT_EQ(BgmFile, "");
