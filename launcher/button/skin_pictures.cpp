@@ -12,21 +12,11 @@ HINSTANCE ButtonModule() {
 }
 
 int SkinPictures::ResourceId(Skin skin) {
-    switch (skin) {
-        case Skin::Normal:
-            return COMMAND_SKIN_NORMAL;
-        case Skin::HighLight:
-            return COMMAND_SKIN_HIGHLIGHT;
-        case Skin::Pressed:
-            return COMMAND_SKIN_PRESSED;
-        case Skin::Selected:
-            return COMMAND_SKIN_SELECTED;
-        case Skin::HighLightSelect:
-            return COMMAND_SKIN_HIGHLIGHTSELECT;
-        case Skin::Disable:
-            return COMMAND_SKIN_DISABLE;
-    }
-    return COMMAND_SKIN_NORMAL;
+    // In the order of Skin.
+    constexpr std::array<int, kSkinCount> kResourceIds = {COMMAND_SKIN_NORMAL,          COMMAND_SKIN_HIGHLIGHT,
+                                                          COMMAND_SKIN_PRESSED,         COMMAND_SKIN_SELECTED,
+                                                          COMMAND_SKIN_HIGHLIGHTSELECT, COMMAND_SKIN_DISABLE};
+    return kResourceIds[static_cast<std::size_t>(skin)];
 }
 
 SkinPictures::SkinPictures() {

@@ -15,6 +15,7 @@
 #include "runtime/number_text.h"
 #include "runtime/screen_twips.h"
 #include "runtime/steps.h"
+#include "runtime/window_text.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "window_titles.h"
@@ -79,12 +80,6 @@ runtime::PropertyBag StoredButton(const wchar_t* caption) {
     bag.Set("caption", std::wstring(caption));
     bag.Set("font", TextControlFont());
     return bag;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace
@@ -284,7 +279,7 @@ bool Tavrin_P::WriteSettings() {
     // All three are written whatever the others did.
     const bool kindWritten =
         settings::WriteIni(settings::kIniSection, settings::kKeyBgmKind, runtime::WriteNumber(settings::BgmKind), path);
-    const std::optional<std::string> repeatText = AnsiFromWide(WindowText(BGM_Repeat));
+    const std::optional<std::string> repeatText = AnsiFromWide(runtime::WindowText(BGM_Repeat));
     settings::BgmRepeat = repeatText ? RepeatFromText(*repeatText) : 0;
     const bool repeatWritten = settings::WriteIni(settings::kIniSection, settings::kKeyBgmRepeat,
                                                   runtime::WriteNumber(settings::BgmRepeat), path);

@@ -1,5 +1,7 @@
 #include "runtime/controls/label.h"
 
+#include "runtime/window_text.h"
+
 namespace halvora::runtime::controls {
 
 bool Label::Create(HWND parent, BackgroundSource& background, int id, const ControlPlace& place, LabelStyle style) {
@@ -9,11 +11,7 @@ bool Label::Create(HWND parent, BackgroundSource& background, int id, const Cont
     return true;
 }
 
-std::wstring Label::Caption() const {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Window())) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(Window(), text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+std::wstring Label::Caption() const { return runtime::WindowText(Window()); }
 
 void Label::SetCaption(const std::wstring& caption) {
     SetWindowTextW(Window(), caption.c_str());

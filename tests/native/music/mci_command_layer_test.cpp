@@ -17,12 +17,8 @@ const std::string kNoCommand =  // コマンド文字列が指定されていま
 const std::string kNoErrorText =  // Error (文字列が取れません)
     "Error (\x95\xB6\x8E\x9A\x97\xF1\x82\xAA\x8E\xE6\x82\xEA\x82\xDC\x82\xB9\x82\xF1)";
 
-constexpr std::int32_t kUntouched = 12345;
-
-class MciCommandLayerTest : public ::testing::Test {
+class MciCommandLayerTest : public ScriptedMediaTest {
 protected:
-    ScriptedMediaDevice device;
-    std::int32_t lastApiResult = kUntouched;
     MciCommandLayer mci{device, lastApiResult};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // A media device that answers from a script and records every call, for the music tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -70,6 +72,16 @@ private:
     std::vector<SoundCall> soundCalls_;
     std::vector<std::uint32_t> errorStringSizes_;
     std::uint32_t waveOutQueries_ = 0;
+};
+
+// A LastApiResult that no media call gives: finding it again shows that a call left it alone.
+inline constexpr std::int32_t kUntouched = 12345;
+
+// The scripted device, and the LastApiResult that the code under test writes into.
+class ScriptedMediaTest : public ::testing::Test {
+protected:
+    ScriptedMediaDevice device;
+    std::int32_t lastApiResult = kUntouched;
 };
 
 }  // namespace halvora::music

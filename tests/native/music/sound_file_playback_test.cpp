@@ -11,14 +11,11 @@
 namespace halvora::music {
 namespace {
 
-constexpr std::int32_t kUntouched = 12345;
 constexpr std::int32_t kCannotOpen = 275;  // file not found
 const std::string kOpenTone = "open \"C:\\Music\\tone.mp3\" type MPEGVideo Alias MP3Play";
 
-class SoundFilePlaybackTest : public ::testing::Test {
+class SoundFilePlaybackTest : public ScriptedMediaTest {
 protected:
-    ScriptedMediaDevice device;
-    std::int32_t lastApiResult = kUntouched;
     SoundFilePlayback sound{device, lastApiResult};
 };
 

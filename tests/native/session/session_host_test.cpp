@@ -17,10 +17,18 @@ using test::RecordingPlatform;
 
 class SessionHostTest : public test::WithFreshGlobals {
 protected:
-    // Runs startup with `arguments`, then clears the record, so that a test sees the host only.
+    // Runs startup with the platform's arguments, which loads the host.
     static void StartSession(RecordingPlatform& platform) {
         platform.RunMainHere();
         ASSERT_NE(platform.host, nullptr);
+    }
+    // A session with that music, and the record cleared after its load, so that a test sees
+    // the running host only.
+    static void StartSessionWithMusic(RecordingPlatform& platform, std::int16_t kind, const char* file = "") {
+        settings::BgmKind = kind;
+        settings::BgmFile = file;
+        StartSession(platform);
+        platform.calls.clear();
     }
     static Calls After(const Calls& calls, const std::string& marker) {
         const auto found = std::find(calls.begin(), calls.end(), marker);
@@ -67,11 +75,8 @@ TEST_F(SessionHostTest, LoadStartsTheRendererFirstThenTheMusicOfTheKind) {
 }
 
 TEST_F(SessionHostTest, TheSessionGoesOnWhileTheRendererWindowExists) {
-    settings::BgmKind = 2;
-    settings::BgmFile = "C:\\m\\a.mp3";
     RecordingPlatform platform(L"/s");
-    StartSession(platform);
-    platform.calls.clear();
+    StartSessionWithMusic(platform, 2, "C:\\m\\a.mp3");
     for (int tick = 0; tick < 100; ++tick) {
         platform.nowMs += 50;
         platform.host->Timer3Tick();
@@ -108,21 +113,17 @@ TEST_F(SessionHostTest, TheRendererClosingEndsTheSessionAtTheNextWatchTick) {
 }
 
 TEST_F(SessionHostTest, ACdThatDoesNotAnswerStopsItsTimerAndGetsNoCommandAtTheEnd) {
-    settings::BgmKind = 1;
     RecordingPlatform platform(L"/s");
-    StartSession(platform);
+    StartSessionWithMusic(platform, 1);
     platform.music.cdAnswers = false;
-    platform.calls.clear();
     platform.host->Timer2Tick();
     EXPECT_EQ(platform.calls, (Calls{"CdStatusStep", "Timer2 off"}));
     EXPECT_EQ(EndByRendererExit(platform), (Calls{"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "EndProgram"}));
 }
 
 TEST_F(SessionHostTest, ACdThatAnswersKeepsItsTimerTicking) {
-    settings::BgmKind = 1;
     RecordingPlatform platform(L"/s");
-    StartSession(platform);
-    platform.calls.clear();
+    StartSessionWithMusic(platform, 1);
     platform.host->Timer2Tick();
     platform.host->Timer2Tick();
     EXPECT_EQ(platform.calls, (Calls{"CdStatusStep", "Timer2 on", "CdStatusStep", "Timer2 on"}));
@@ -130,11 +131,8 @@ TEST_F(SessionHostTest, ACdThatAnswersKeepsItsTimerTicking) {
 }
 
 TEST_F(SessionHostTest, AnotherCloseRequestEndsTheSessionTheSameWay) {
-    settings::BgmKind = 2;
-    settings::BgmFile = "C:\\m\\a.mp3";
     RecordingPlatform platform(L"/s");
-    StartSession(platform);
-    platform.calls.clear();
+    StartSessionWithMusic(platform, 2, "C:\\m\\a.mp3");
     platform.host->QueryUnload();
     EXPECT_EQ(platform.calls, (Calls{"StopMp3", "ShowCursor(TRUE)", "EndProgram"}));
 }
