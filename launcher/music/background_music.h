@@ -1,6 +1,6 @@
 #pragma once
-// The music module: the session's background music over the media control interface and
-// the sound player, as the session host drives it.
+// Tavrin_BGM, the music module: the session's background music over the media control
+// interface and the sound player, as the session host drives it.
 #include <cstdint>
 #include <string>
 
