@@ -3,43 +3,43 @@
 
 #include <memory>
 
-#include "argument_text.h"
-#include "application.h"
-#include "end_program.h"
-#include "message_box.h"
-#include "preview_form.h"
-#include "program_folder.h"
-#include "settings_dialog.h"
-#include "settings_file.h"
-#include "startup.h"
-#include "tavrin_s.h"
+#include "dialog/settings_dialog.h"
+#include "preview/preview_request.h"
+#include "runtime/application.h"
+#include "runtime/argument_text.h"
+#include "runtime/end_program.h"
+#include "runtime/message_box.h"
+#include "runtime/program_folder.h"
+#include "session/session_form.h"
+#include "settings/settings_file.h"
+#include "startup/startup.h"
 #include "window_titles.h"
 
 namespace halvora {
 namespace {
 
-class LauncherPlatform final : public StartupPlatform {
+class LauncherPlatform final : public startup::StartupPlatform {
 public:
     bool TopWindowExists(const std::wstring& title) override { return FindWindowW(nullptr, title.c_str()) != nullptr; }
     void EndProgram() override { runtime::EndProgram(); }
     void ShowPreview(std::int32_t previewParent) override {
-        ShowPreviewForm(reinterpret_cast<HWND>(static_cast<LONG_PTR>(previewParent)));
+        preview::ShowPreviewForm(reinterpret_cast<HWND>(static_cast<LONG_PTR>(previewParent)));
     }
-    void LoadBgmSettings() override { halvora::LoadBgmSettings(); }
-    bool RendererFileExists() override { return FileExists(runtime::ProgramFolder() + kRendererFileName); }
-    void ShowRendererMissing() override { runtime::ShowOkMessage(kRendererMissingMessage, kApplicationTitle); }
-    void ShowSettingsDialog() override { halvora::ShowSettingsDialog(); }
+    void LoadBgmSettings() override { settings::LoadBgmSettings(); }
+    bool RendererFileExists() override { return settings::FileExists(runtime::ProgramFolder() + kRendererFileName); }
+    void ShowRendererMissing() override { runtime::ShowOkMessage(startup::kRendererMissingMessage, kApplicationTitle); }
+    void ShowSettingsDialog() override { dialog::ShowSettingsDialog(); }
     std::int32_t ShowCursor(bool show) override { return ::ShowCursor(show ? TRUE : FALSE); }
     void LoadSessionHost() override {
         // Lives as long as the process: the session ends by ending the process.
-        static TavrinS host;
+        static session::Tavrin_S host;
         host.Load();
     }
 };
 
 void Main() {
     LauncherPlatform platform;
-    RunMain(runtime::ArgumentText(), platform);
+    startup::RunMain(runtime::ArgumentText(), platform);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "caption_label.h"
+#include "button/caption_label.h"
 
 #include <olectl.h>
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "command_surface.h"
-#include "realised_font.h"
-#include "skin_layout.h"
-#include "twips.h"
+#include "button/command_surface.h"
+#include "button/skin_layout.h"
+#include "runtime/realised_font.h"
+#include "runtime/twips.h"
 
 namespace halvora::button {
 

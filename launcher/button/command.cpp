@@ -1,16 +1,16 @@
-#include "command.h"
+#include "button/command.h"
 
 #include <windowsx.h>
 
 #include <memory>
 
-#include "hover_probe.h"
-#include "mouse_pointer.h"
-#include "screen_twips.h"
-#include "timer.h"
-#include "window_class.h"
-#include "window_painting.h"
-#include "window_surface.h"
+#include "button/hover_probe.h"
+#include "button/window_surface.h"
+#include "runtime/mouse_pointer.h"
+#include "runtime/screen_twips.h"
+#include "runtime/timer.h"
+#include "runtime/window_class.h"
+#include "runtime/window_painting.h"
 
 namespace halvora::button {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "command_logic.h"
-#include "command_surface.h"
-#include "property_bag.h"
-#include "skin_layout.h"
+#include "button/command_logic.h"
+#include "button/command_surface.h"
+#include "button/skin_layout.h"
+#include "runtime/property_bag.h"
 
 namespace halvora::button {
 

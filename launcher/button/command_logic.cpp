@@ -1,9 +1,9 @@
-#include "command_logic.h"
+#include "button/command_logic.h"
 
 #include <utility>
 
-#include "command_skin.h"
-#include "steps.h"
+#include "button/command_skin.h"
+#include "runtime/steps.h"
 
 namespace halvora::button {
 
@@ -109,9 +109,7 @@ void CommandLogic::WriteProperties(runtime::PropertyBag& bag, const runtime::Fon
                            [&] { bag.WriteProperty("FirstRun", firstRun_, std::wstring(L"1")); },
                            [&] {
                                const FontObject font = surface_.CaptionFont();
-                               if (!font) return false;
-                               bag.WriteProperty("Font", *font, ambientFont);
-                               return true;
+                               if (font) bag.WriteProperty("Font", *font, ambientFont);
                            },
                            [&] {
                                bag.WriteProperty("FontColour", static_cast<std::int32_t>(surface_.CaptionColour()),
@@ -122,43 +120,36 @@ void CommandLogic::WriteProperties(runtime::PropertyBag& bag, const runtime::Fon
 }
 
 void CommandLogic::ReadProperties(const runtime::PropertyBag& bag, const runtime::FontDescription& ambientFont) {
-    // A value that does not convert to its target's type is a failed step: the target keeps
-    // what it had.
+    // A value that does not convert to its target's type leaves the target as it was.
     RunStepsIgnoringErrors(
         [&] {
             const auto value = runtime::ToBoolean(bag.ReadProperty("Enabled", true));
             if (value) enabled_ = *value;
-            return value.has_value();
         },
         [&] {
             const auto value = runtime::ToText(bag.ReadProperty("Caption", std::wstring(L"Command1")));
             if (value) surface_.SetCaptionText(*value);
-            return value.has_value();
         },
         [&] {
             // Only the face name comes back; the label's font keeps its size, weight, style
             // and character set.
             const auto face = runtime::ToText(bag.ReadProperty("Font", ambientFont));
             const FontObject font = surface_.CaptionFont();
-            if (!face || !font) return false;
+            if (!face || !font) return;
             font->name = *face;
             surface_.SetCaptionFont(font);
-            return true;
         },
         [&] {
             const auto value = runtime::ToByte(bag.ReadProperty("FirstRun", std::wstring(L"1")));
             if (value) firstRun_ = *value;
-            return value.has_value();
         },
         [&] {
             const auto value = runtime::ToLong(bag.ReadProperty("FontColour", std::wstring(L"0")));
             if (value) surface_.SetCaptionColour(static_cast<std::uint32_t>(*value));
-            return value.has_value();
         },
         [&] {
             const auto value = runtime::ToInteger(bag.ReadProperty("Visible", std::wstring(L"1")));
             if (value) surface_.SetBackStyle(*value);
-            return value.has_value();
         });
     RefreshLook();
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "command_surface.h"
-#include "property_bag.h"
-#include "timer_switch.h"
+#include "button/command_surface.h"
+#include "runtime/property_bag.h"
+#include "runtime/timer_switch.h"
 
 namespace halvora::button {
 

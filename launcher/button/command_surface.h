@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "property_bag.h"
+#include "runtime/property_bag.h"
 
 namespace halvora::button {
 

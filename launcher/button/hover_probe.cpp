@@ -1,4 +1,4 @@
-#include "hover_probe.h"
+#include "button/hover_probe.h"
 
 namespace halvora::button {
 

@@ -1,10 +1,10 @@
-#include "skin_layout.h"
+#include "button/skin_layout.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
 namespace halvora::button {
 namespace {

@@ -1,4 +1,4 @@
-#include "skin_painter.h"
+#include "button/skin_painter.h"
 
 namespace halvora::button {
 namespace {

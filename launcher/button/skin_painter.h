@@ -2,8 +2,8 @@
 // The drawing steps of PaintSkin on a device context: the gradient and the skin's border.
 #include <windows.h>
 
-#include "skin_layout.h"
-#include "twips.h"
+#include "button/skin_layout.h"
+#include "runtime/twips.h"
 
 namespace halvora::button {
 

@@ -1,6 +1,6 @@
-#include "skin_pictures.h"
+#include "button/skin_pictures.h"
 
-#include "button_resources.h"
+#include "button/button_resources.h"
 
 namespace halvora::button {
 
@@ -12,35 +12,18 @@ HINSTANCE ButtonModule() {
 }
 
 int SkinPictures::ResourceId(Skin skin) {
-    switch (skin) {
-        case Skin::Normal:
-            return COMMAND_SKIN_NORMAL;
-        case Skin::HighLight:
-            return COMMAND_SKIN_HIGHLIGHT;
-        case Skin::Pressed:
-            return COMMAND_SKIN_PRESSED;
-        case Skin::Selected:
-            return COMMAND_SKIN_SELECTED;
-        case Skin::HighLightSelect:
-            return COMMAND_SKIN_HIGHLIGHTSELECT;
-        case Skin::Disable:
-            return COMMAND_SKIN_DISABLE;
-    }
-    return COMMAND_SKIN_NORMAL;
+    // In the order of Skin.
+    constexpr std::array<int, kSkinCount> kResourceIds = {COMMAND_SKIN_NORMAL,          COMMAND_SKIN_HIGHLIGHT,
+                                                          COMMAND_SKIN_PRESSED,         COMMAND_SKIN_SELECTED,
+                                                          COMMAND_SKIN_HIGHLIGHTSELECT, COMMAND_SKIN_DISABLE};
+    return kResourceIds[static_cast<std::size_t>(skin)];
 }
 
 SkinPictures::SkinPictures() {
     const HINSTANCE module = ButtonModule();
-    for (int i = 0; i < kSkinCount; ++i) {
-        const int id = ResourceId(static_cast<Skin>(i));
+    for (int i = 0; i < kSkinCount; ++i)
         pictures_[static_cast<std::size_t>(i)] =
-            static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    }
-}
-
-SkinPictures::~SkinPictures() {
-    for (HBITMAP picture : pictures_)
-        if (picture) DeleteObject(picture);
+            runtime::Picture::FromResource(module, ResourceId(static_cast<Skin>(i)));
 }
 
 }  // namespace halvora::button

@@ -4,25 +4,23 @@
 
 #include <array>
 
-#include "command_skin.h"
+#include "button/command_skin.h"
+#include "runtime/picture.h"
 
 namespace halvora::button {
 
 class SkinPictures {
 public:
     SkinPictures();
-    ~SkinPictures();
-    SkinPictures(const SkinPictures&) = delete;
-    SkinPictures& operator=(const SkinPictures&) = delete;
 
     // Null when the picture could not be loaded.
-    HBITMAP Picture(Skin skin) const { return pictures_[static_cast<std::size_t>(skin)]; }
+    HBITMAP Picture(Skin skin) const { return pictures_[static_cast<std::size_t>(skin)].Handle(); }
 
     // The resource id of a skin's picture.
     static int ResourceId(Skin skin);
 
 private:
-    std::array<HBITMAP, kSkinCount> pictures_{};
+    std::array<runtime::Picture, kSkinCount> pictures_;
 };
 
 // The module that holds the button's resources: the one this code is linked into.

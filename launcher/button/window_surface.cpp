@@ -1,10 +1,10 @@
-#include "window_surface.h"
+#include "button/window_surface.h"
 
 #include <uxtheme.h>
 
 #include <stdexcept>
 
-#include "skin_painter.h"
+#include "button/skin_painter.h"
 
 namespace halvora::button {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "caption_label.h"
-#include "command_surface.h"
-#include "persistent_surface.h"
-#include "skin_layout.h"
-#include "skin_pictures.h"
-#include "twips.h"
+#include "button/caption_label.h"
+#include "button/command_surface.h"
+#include "button/skin_layout.h"
+#include "button/skin_pictures.h"
+#include "runtime/persistent_surface.h"
+#include "runtime/twips.h"
 
 namespace halvora::button {
 

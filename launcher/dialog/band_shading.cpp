@@ -1,8 +1,8 @@
-#include "band_shading.h"
+#include "dialog/band_shading.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
 namespace halvora::dialog {
 namespace {

@@ -1,4 +1,4 @@
-#include "caption_animation.h"
+#include "dialog/caption_animation.h"
 
 namespace halvora::dialog {
 namespace {

@@ -4,7 +4,7 @@
 // rectangle, and the same way back.
 #include <cstdint>
 
-#include "dialog_rules.h"
+#include "dialog/dialog_rules.h"
 
 namespace halvora::dialog {
 

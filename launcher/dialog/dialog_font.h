@@ -1,6 +1,6 @@
 #pragma once
 // The dialog's font objects, as its design gives them.
-#include "property_bag.h"
+#include "runtime/property_bag.h"
 
 namespace halvora::dialog {
 

@@ -1,6 +1,6 @@
-#include "dialog_rules.h"
+#include "dialog/dialog_rules.h"
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
 namespace halvora::dialog {
 namespace {

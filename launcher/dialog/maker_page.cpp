@@ -1,4 +1,4 @@
-#include "maker_page.h"
+#include "dialog/maker_page.h"
 
 #include <shellapi.h>
 

@@ -1,6 +1,6 @@
-#include "open_file_request.h"
+#include "dialog/open_file_request.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace halvora::dialog {
 namespace {
@@ -33,7 +33,7 @@ OpenFileRequest::OpenFileRequest(HWND owner) {
 
 std::optional<std::wstring> OpenFileRequest::Run() {
     const BOOL chosen = GetOpenFileNameW(&record_);
-    LastApiResult = chosen;
+    settings::LastApiResult = chosen;
     if (chosen <= 0) return std::nullopt;
     return std::wstring(file_);
 }

@@ -1,11 +1,11 @@
-#include "cd_playback.h"
+#include "music/cd_playback.h"
 
 #include <optional>
 #include <string>
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
-namespace halvora {
+namespace halvora::music {
 namespace {
 
 // MciQuery's failure text is "Error:" and the code.
@@ -67,4 +67,4 @@ void CdPlayback::runStatusStep() {
     }
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -3,11 +3,11 @@
 // status step every 200 ms according to the repeat setting, stopped at the end.
 #include <cstdint>
 
-#include "fixed_text.h"
-#include "mci_command_layer.h"
-#include "media_device.h"
+#include "music/fixed_text.h"
+#include "music/mci_command_layer.h"
+#include "music/media_device.h"
 
-namespace halvora {
+namespace halvora::music {
 
 class CdPlayback {
 public:
@@ -37,4 +37,4 @@ private:
     FixedText<256> CdModeBuffer{};
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

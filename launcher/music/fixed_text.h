@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace halvora {
+namespace halvora::music {
 
 template <std::size_t Length>
 using FixedText = std::array<char, Length>;
@@ -44,4 +44,4 @@ constexpr std::uint32_t sizeOf(const FixedText<Length>&) {
     return static_cast<std::uint32_t>(Length);
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

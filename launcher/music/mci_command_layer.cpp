@@ -1,6 +1,6 @@
-#include "mci_command_layer.h"
+#include "music/mci_command_layer.h"
 
-namespace halvora {
+namespace halvora::music {
 namespace {
 
 // The launcher's texts are in code page 932, like every ANSI text it hands the platform.
@@ -49,4 +49,4 @@ std::int32_t MciCommandLayer::MciPlay(const std::string& device, const std::stri
     return MciSend(command, MciText);
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

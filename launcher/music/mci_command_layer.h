@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "fixed_text.h"
-#include "media_device.h"
+#include "music/fixed_text.h"
+#include "music/media_device.h"
 
-namespace halvora {
+namespace halvora::music {
 
 class MciCommandLayer {
 public:
@@ -35,4 +35,4 @@ private:
     std::string MciText;
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -3,7 +3,7 @@
 // multimedia library, tests use a scripted fake.
 #include <cstdint>
 
-namespace halvora {
+namespace halvora::music {
 
 // Sound-player flags, with the platform's values.
 inline constexpr std::uint32_t kSoundAsync = 0x0001;
@@ -26,4 +26,4 @@ public:
     virtual std::uint32_t waveOutDeviceCount() = 0;
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -1,6 +1,6 @@
-#include "sound_file_playback.h"
+#include "music/sound_file_playback.h"
 
-namespace halvora {
+namespace halvora::music {
 
 void SoundFilePlayback::sendWithoutReply(const char* command) { device_.sendString(command, nullptr, 0); }
 
@@ -37,4 +37,4 @@ void SoundFilePlayback::StopMp3() {
     sendWithoutReply("close MP3Play");
 }
 
-}  // namespace halvora
+}  // namespace halvora::music

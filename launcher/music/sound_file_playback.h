@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "fixed_text.h"
-#include "media_device.h"
+#include "music/fixed_text.h"
+#include "music/media_device.h"
 
-namespace halvora {
+namespace halvora::music {
 
 class SoundFilePlayback {
 public:
@@ -29,4 +29,4 @@ private:
     FixedText<30> Mp3ModeBuffer{};
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -1,9 +1,9 @@
-#include "winmm_media_device.h"
+#include "music/winmm_media_device.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 
-namespace halvora {
+namespace halvora::music {
 
 static_assert(kSoundAsync == SND_ASYNC && kSoundNoDefault == SND_NODEFAULT && kSoundLoop == SND_LOOP &&
               kSoundFileName == SND_FILENAME);
@@ -22,4 +22,4 @@ std::int32_t WinmmMediaDevice::playSound(const char* name, std::uint32_t flags) 
 
 std::uint32_t WinmmMediaDevice::waveOutDeviceCount() { return waveOutGetNumDevs(); }
 
-}  // namespace halvora
+}  // namespace halvora::music

@@ -1,7 +1,7 @@
 #pragma once
-#include "media_device.h"
+#include "music/media_device.h"
 
-namespace halvora {
+namespace halvora::music {
 
 // The media calls of the Windows multimedia library (winmm).
 class WinmmMediaDevice final : public MediaDevice {
@@ -12,4 +12,4 @@ public:
     std::uint32_t waveOutDeviceCount() override;
 };
 
-}  // namespace halvora
+}  // namespace halvora::music

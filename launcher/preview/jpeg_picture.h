@@ -1,14 +1,13 @@
 #pragma once
 // Decodes a JPEG (JFIF) image with the platform's own imaging component.
 #include <cstddef>
-#include <optional>
 #include <span>
 
-#include "picture.h"
+#include "runtime/picture.h"
 
 namespace halvora::preview {
 
-// Nothing when the bytes are not an image the platform can decode.
-std::optional<Picture> DecodeJpeg(std::span<const std::byte> bytes);
+// An empty picture when the bytes are not an image the platform can decode.
+runtime::Picture DecodeJpeg(std::span<const std::byte> bytes);
 
 }  // namespace halvora::preview

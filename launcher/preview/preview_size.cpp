@@ -1,6 +1,6 @@
-#include "preview_size.h"
+#include "preview/preview_size.h"
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
 namespace halvora::preview {
 namespace {

@@ -2,7 +2,7 @@
 // The preview form's size in twips, from the preview box's size in pixels. Plain arithmetic.
 #include <cstdint>
 
-#include "twips.h"
+#include "runtime/twips.h"
 
 namespace halvora::preview {
 

@@ -1,4 +1,4 @@
-#include "resource_bytes.h"
+#include "preview/resource_bytes.h"
 
 #include <windows.h>
 

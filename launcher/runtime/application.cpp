@@ -1,13 +1,13 @@
-#include "application.h"
+#include "runtime/application.h"
 
 #include <objbase.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "form.h"
-#include "steps.h"
-#include "timer.h"
+#include "runtime/form.h"
+#include "runtime/steps.h"
+#include "runtime/timer.h"
 
 namespace halvora::runtime {
 namespace {

@@ -1,4 +1,4 @@
-#include "argument_text.h"
+#include "runtime/argument_text.h"
 
 namespace halvora::runtime {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "argument_text.h"
+#include "runtime/argument_text.h"
 
 namespace halvora::runtime {
 

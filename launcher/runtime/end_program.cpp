@@ -1,4 +1,4 @@
-#include "end_program.h"
+#include "runtime/end_program.h"
 
 #include <windows.h>
 

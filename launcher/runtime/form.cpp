@@ -1,14 +1,15 @@
-#include "form.h"
+#include "runtime/form.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "application.h"
-#include "mouse_pointer.h"
-#include "screen_twips.h"
-#include "steps.h"
-#include "timer.h"
-#include "window_class.h"
+#include "runtime/application.h"
+#include "runtime/mouse_pointer.h"
+#include "runtime/screen_twips.h"
+#include "runtime/steps.h"
+#include "runtime/timer.h"
+#include "runtime/window_class.h"
+#include "runtime/window_text.h"
 
 namespace halvora::runtime {
 namespace {
@@ -107,12 +108,7 @@ bool Form::Unload() {
     return true;
 }
 
-std::wstring Form::Title() const {
-    if (!Loaded()) return style_.title;
-    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
-    title.resize(static_cast<std::size_t>(GetWindowTextW(window_, title.data(), static_cast<int>(title.size()))));
-    return title;
-}
+std::wstring Form::Title() const { return Loaded() ? WindowText(window_) : style_.title; }
 
 void Form::SetTitle(const std::wstring& title) {
     style_.title = title;

@@ -1,4 +1,4 @@
-#include "mouse_pointer.h"
+#include "runtime/mouse_pointer.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "persistent_surface.h"
+#include "runtime/persistent_surface.h"
 
 #include <algorithm>
 

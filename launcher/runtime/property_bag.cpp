@@ -1,10 +1,10 @@
-#include "property_bag.h"
+#include "runtime/property_bag.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 
 namespace halvora::runtime {
 namespace {

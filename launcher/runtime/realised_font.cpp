@@ -1,4 +1,4 @@
-#include "realised_font.h"
+#include "runtime/realised_font.h"
 
 #include <cmath>
 #include <cwchar>

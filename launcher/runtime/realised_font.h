@@ -3,7 +3,7 @@
 // a given resolution, deleted with it.
 #include <windows.h>
 
-#include "property_bag.h"
+#include "runtime/property_bag.h"
 
 namespace halvora::runtime {
 

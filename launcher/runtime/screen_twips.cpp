@@ -1,4 +1,4 @@
-#include "screen_twips.h"
+#include "runtime/screen_twips.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The screen's dots per inch and its twips-per-pixel factors.
-#include "twips.h"
+#include "runtime/twips.h"
 
 namespace halvora::runtime {
 

@@ -1,4 +1,4 @@
-#include "start_program.h"
+#include "runtime/start_program.h"
 
 namespace halvora::runtime {
 

@@ -1,33 +1,33 @@
 #pragma once
 // "Errors ignored statement by statement": the steps of a procedure run in order, and a step
-// that fails is skipped while the next one runs. A step fails by returning false or by
-// throwing; nothing it throws leaves the runner, so no exception ever crosses an event handler.
+// that fails is skipped while the next one runs. A step fails by throwing; nothing it throws
+// leaves the runner, so no exception ever crosses an event handler.
+//
+// A step returns nothing. What a step finds that matters later (a window looked up, a file
+// found) it stores, and the caller branches on that; a platform call's own result is either
+// kept the same way or left unread.
 #include <type_traits>
 #include <utility>
 
 namespace halvora::runtime {
 
-// Runs one step; true when it succeeded.
+// Runs one step; true when it ran to its end, for a caller whose next move depends on that.
 template <typename Step>
 bool RunStep(Step&& step) noexcept {
+    static_assert(std::is_void_v<std::invoke_result_t<Step&>>,
+                  "a step returns nothing: store what matters and branch on it after the step");
     try {
-        if constexpr (std::is_same_v<std::invoke_result_t<Step&>, bool>) {
-            return std::forward<Step>(step)();
-        } else {
-            std::forward<Step>(step)();
-            return true;
-        }
+        std::forward<Step>(step)();
+        return true;
     } catch (...) {
         return false;
     }
 }
 
-// Runs every step in order, whatever the earlier ones did. Returns how many failed.
+// Runs every step in order, whatever the earlier ones did.
 template <typename... Steps>
-int RunStepsIgnoringErrors(Steps&&... steps) noexcept {
-    int failed = 0;
-    ((failed += RunStep(std::forward<Steps>(steps)) ? 0 : 1), ...);
-    return failed;
+void RunStepsIgnoringErrors(Steps&&... steps) noexcept {
+    (RunStep(std::forward<Steps>(steps)), ...);
 }
 
 }  // namespace halvora::runtime

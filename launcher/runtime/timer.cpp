@@ -1,11 +1,11 @@
-#include "timer.h"
+#include "runtime/timer.h"
 
 #include <windows.h>
 
 #include <unordered_map>
 
-#include "application.h"
-#include "steps.h"
+#include "runtime/application.h"
+#include "runtime/steps.h"
 
 namespace halvora::runtime {
 namespace {

@@ -6,7 +6,7 @@
 // stops every later tick. An interval of 0 never ticks.
 #include <functional>
 
-#include "timer_switch.h"
+#include "runtime/timer_switch.h"
 
 namespace halvora::runtime {
 

@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "runtime/twips.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "window_class.h"
+#include "runtime/window_class.h"
 
 namespace halvora::runtime {
 

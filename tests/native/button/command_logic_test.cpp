@@ -1,12 +1,14 @@
-#include "command_logic.h"
+#include "button/command_logic.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "command_skin.h"
+#include "button/command_skin.h"
 #include "recording_surface.h"
 
 namespace halvora::button {
@@ -31,31 +33,26 @@ enum class Event {
     MiddleRelease,
 };
 
-const char* Name(Event e) {
-    switch (e) {
-        case Event::Move:
-            return "Move";
-        case Event::FocusGained:
-            return "FocusGained";
-        case Event::FocusLost:
-            return "FocusLost";
-        case Event::TickAway:
-            return "TickAway";
-        case Event::TickOver:
-            return "TickOver";
-        case Event::LeftPress:
-            return "LeftPress";
-        case Event::RightPress:
-            return "RightPress";
-        case Event::LeftRelease:
-            return "LeftRelease";
-        case Event::RightRelease:
-            return "RightRelease";
-        case Event::MiddleRelease:
-            return "MiddleRelease";
-    }
-    return "?";
-}
+// What each event does to the logic, in the order of Event.
+struct EventAction {
+    const char* name;
+    void (*send)(CommandLogic& logic);
+};
+constexpr EventAction kEventActions[] = {
+    {"Move", [](CommandLogic& logic) { logic.MouseMove(); }},
+    {"FocusGained", [](CommandLogic& logic) { logic.FocusGained(); }},
+    {"FocusLost", [](CommandLogic& logic) { logic.FocusLost(); }},
+    {"TickAway", [](CommandLogic& logic) { logic.MouseTimerTick(false); }},
+    {"TickOver", [](CommandLogic& logic) { logic.MouseTimerTick(true); }},
+    {"LeftPress", [](CommandLogic& logic) { logic.MouseDown(MouseButton::Left); }},
+    {"RightPress", [](CommandLogic& logic) { logic.MouseDown(MouseButton::Right); }},
+    {"LeftRelease", [](CommandLogic& logic) { logic.MouseUp(MouseButton::Left); }},
+    {"RightRelease", [](CommandLogic& logic) { logic.MouseUp(MouseButton::Right); }},
+    {"MiddleRelease", [](CommandLogic& logic) { logic.MouseUp(MouseButton::Middle); }},
+};
+static_assert(std::size(kEventActions) == static_cast<std::size_t>(Event::MiddleRelease) + 1);
+
+const char* Name(Event e) { return kEventActions[static_cast<std::size_t>(e)].name; }
 
 class CommandLogicTest : public ::testing::Test {
 protected:
@@ -81,40 +78,7 @@ protected:
         notified.clear();
     }
 
-    void Send(Event e) {
-        switch (e) {
-            case Event::Move:
-                logic.MouseMove();
-                break;
-            case Event::FocusGained:
-                logic.FocusGained();
-                break;
-            case Event::FocusLost:
-                logic.FocusLost();
-                break;
-            case Event::TickAway:
-                logic.MouseTimerTick(false);
-                break;
-            case Event::TickOver:
-                logic.MouseTimerTick(true);
-                break;
-            case Event::LeftPress:
-                logic.MouseDown(MouseButton::Left);
-                break;
-            case Event::RightPress:
-                logic.MouseDown(MouseButton::Right);
-                break;
-            case Event::LeftRelease:
-                logic.MouseUp(MouseButton::Left);
-                break;
-            case Event::RightRelease:
-                logic.MouseUp(MouseButton::Right);
-                break;
-            case Event::MiddleRelease:
-                logic.MouseUp(MouseButton::Middle);
-                break;
-        }
-    }
+    void Send(Event e) { kEventActions[static_cast<std::size_t>(e)].send(logic); }
 
     std::vector<Skin> PaintedSkins() const {
         std::vector<Skin> skins;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "command_skin.h"
-#include "command_surface.h"
-#include "timer_switch.h"
+#include "button/command_skin.h"
+#include "button/command_surface.h"
+#include "runtime/timer_switch.h"
 
 namespace halvora::button::testing {
 

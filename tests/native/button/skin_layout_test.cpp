@@ -1,4 +1,4 @@
-#include "skin_layout.h"
+#include "button/skin_layout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "command_logic.h"
-#include "command_skin.h"
-#include "property_bag.h"
+#include "button/command_logic.h"
+#include "button/command_skin.h"
 #include "recording_surface.h"
+#include "runtime/property_bag.h"
 
 namespace halvora::button {
 namespace {

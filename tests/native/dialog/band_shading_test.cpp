@@ -1,4 +1,4 @@
-#include "band_shading.h"
+#include "dialog/band_shading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialog_rules.h"
+#include "dialog/dialog_rules.h"
 
 #include <gtest/gtest.h>
 

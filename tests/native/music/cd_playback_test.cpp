@@ -1,4 +1,4 @@
-#include "cd_playback.h"
+#include "music/cd_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "scripted_media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 constexpr std::int32_t kNoDevice = 266;  // what "open cdaudio" answers without a drive
@@ -247,4 +247,4 @@ TEST_F(CdPlaybackTest, TheRepeatSettingIsReadAtEveryStep) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

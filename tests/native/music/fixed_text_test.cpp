@@ -1,8 +1,8 @@
-#include "fixed_text.h"
+#include "music/fixed_text.h"
 
 #include <gtest/gtest.h>
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 TEST(FixedTextTest, TextEndsAtTheFirstNulOrAtTheBuffersEnd) {
@@ -26,4 +26,4 @@ TEST(FixedTextTest, FirstCharactersCountTheNulsAfterTheText) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

@@ -1,4 +1,4 @@
-#include "mci_command_layer.h"
+#include "music/mci_command_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "scripted_media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 // The layer's own texts, in code page 932.
@@ -17,12 +17,8 @@ const std::string kNoCommand =  // コマンド文字列が指定されていま
 const std::string kNoErrorText =  // Error (文字列が取れません)
     "Error (\x95\xB6\x8E\x9A\x97\xF1\x82\xAA\x8E\xE6\x82\xEA\x82\xDC\x82\xB9\x82\xF1)";
 
-constexpr std::int32_t kUntouched = 12345;
-
-class MciCommandLayerTest : public ::testing::Test {
+class MciCommandLayerTest : public ScriptedMediaTest {
 protected:
-    ScriptedMediaDevice device;
-    std::int32_t lastApiResult = kUntouched;
     MciCommandLayer mci{device, lastApiResult};
 };
 
@@ -178,4 +174,4 @@ TEST_F(MciCommandLayerTest, PlayReturnsTheRejectionAndKeepsItsText) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 // The least the platform promises: the text up to the stated size, its NUL only where there
@@ -55,4 +55,4 @@ std::uint32_t ScriptedMediaDevice::waveOutDeviceCount() {
     return waveOutDevices_;
 }
 
-}  // namespace halvora::test
+}  // namespace halvora::music

@@ -1,5 +1,7 @@
 #pragma once
 // A media device that answers from a script and records every call, for the music tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -7,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "media_device.h"
+#include "music/media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 
 struct MediaCall {
     std::string command;
@@ -72,4 +74,14 @@ private:
     std::uint32_t waveOutQueries_ = 0;
 };
 
-}  // namespace halvora::test
+// A LastApiResult that no media call gives: finding it again shows that a call left it alone.
+inline constexpr std::int32_t kUntouched = 12345;
+
+// The scripted device, and the LastApiResult that the code under test writes into.
+class ScriptedMediaTest : public ::testing::Test {
+protected:
+    ScriptedMediaDevice device;
+    std::int32_t lastApiResult = kUntouched;
+};
+
+}  // namespace halvora::music

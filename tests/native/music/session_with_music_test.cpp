@@ -5,34 +5,29 @@
 #include <string>
 #include <vector>
 
-#include "launcher/recording_platform.h"
+#include "music/background_music.h"
 #include "scripted_media_device.h"
-#include "session_host.h"
-#include "settings.h"
-#include "tavrin_bgm.h"
+#include "session/session_host.h"
+#include "settings/settings.h"
+#include "support/fresh_globals.h"
+#include "support/recording_platform.h"
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
 constexpr std::int32_t kNoDevice = 266;
 
-class SessionWithMusicTest : public ::testing::Test {
+class SessionWithMusicTest : public test::WithFreshGlobals {
 protected:
-    void SetUp() override {
-        BgmKind = 0;
-        BgmRepeat = 0;
-        BgmFile.clear();
-    }
-    void TearDown() override { SetUp(); }
-
     ScriptedMediaDevice device;
-    TavrinBgm music{device, LastApiResult, BgmRepeat};
-    RecordingPlatform platform{L"/s"};
-    SessionHost host{platform, music, SessionTimers{platform.timer1, platform.timer2, platform.timer3}};
+    Tavrin_BGM music{device, settings::LastApiResult, settings::BgmRepeat};
+    test::RecordingPlatform platform{L"/s"};
+    session::SessionHost host{platform, music,
+                              session::SessionTimers{platform.timer1, platform.timer2, platform.timer3}};
 };
 
 TEST_F(SessionWithMusicTest, CdWithoutADriveIsPolledOnceAndGetsNoCommandAtTheEnd) {
-    BgmKind = 1;
+    settings::BgmKind = 1;
     for (const char* command : {"open cdaudio", "set cdaudio time format tmsf", "status cdaudio current track"}) {
         device.answer(command, {kNoDevice, ""});
     }
@@ -48,8 +43,8 @@ TEST_F(SessionWithMusicTest, CdWithoutADriveIsPolledOnceAndGetsNoCommandAtTheEnd
 }
 
 TEST_F(SessionWithMusicTest, CdThatAnswersIsStoppedAndClosedAtTheEnd) {
-    BgmKind = 1;
-    BgmRepeat = 2;
+    settings::BgmKind = 1;
+    settings::BgmRepeat = 2;
     device.answer("status cdaudio current track", {0, "2"});
     device.answer("status cdaudio mode", {0, "playing"});
     host.Load();
@@ -63,8 +58,8 @@ TEST_F(SessionWithMusicTest, CdThatAnswersIsStoppedAndClosedAtTheEnd) {
 }
 
 TEST_F(SessionWithMusicTest, Mp3SessionOpensPlaysChecksAndCloses) {
-    BgmKind = 2;
-    BgmFile = "C:\\My Music\\Tone.MP3";
+    settings::BgmKind = 2;
+    settings::BgmFile = "C:\\My Music\\Tone.MP3";
     const std::string open = "open \"C:\\My Music\\Tone.MP3\" type MPEGVideo Alias MP3Play";
     host.Load();
     EXPECT_EQ(device.takeCommands(), (std::vector<std::string>{open, "play MP3Play"}));
@@ -81,8 +76,8 @@ TEST_F(SessionWithMusicTest, Mp3SessionOpensPlaysChecksAndCloses) {
 }
 
 TEST_F(SessionWithMusicTest, WavSessionLoopsTheFileAndStopsThePlayer) {
-    BgmKind = 2;
-    BgmFile = "C:\\Music\\tone.Wav";
+    settings::BgmKind = 2;
+    settings::BgmFile = "C:\\Music\\tone.Wav";
     host.Load();
     host.QueryUnload();
     EXPECT_TRUE(device.takeCommands().empty());
@@ -91,4 +86,4 @@ TEST_F(SessionWithMusicTest, WavSessionLoopsTheFileAndStopsThePlayer) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

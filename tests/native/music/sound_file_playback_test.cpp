@@ -1,4 +1,4 @@
-#include "sound_file_playback.h"
+#include "music/sound_file_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,14 @@
 
 #include "scripted_media_device.h"
 
-namespace halvora::test {
+namespace halvora::music {
 namespace {
 
-constexpr std::int32_t kUntouched = 12345;
 constexpr std::int32_t kCannotOpen = 275;  // file not found
 const std::string kOpenTone = "open \"C:\\Music\\tone.mp3\" type MPEGVideo Alias MP3Play";
 
-class SoundFilePlaybackTest : public ::testing::Test {
+class SoundFilePlaybackTest : public ScriptedMediaTest {
 protected:
-    ScriptedMediaDevice device;
-    std::int32_t lastApiResult = kUntouched;
     SoundFilePlayback sound{device, lastApiResult};
 };
 
@@ -149,4 +146,4 @@ TEST_F(SoundFilePlaybackTest, StopMp3StopsAndCloses) {
 }
 
 }  // namespace
-}  // namespace halvora::test
+}  // namespace halvora::music

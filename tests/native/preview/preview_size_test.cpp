@@ -1,4 +1,4 @@
-#include "preview_size.h"
+#include "preview/preview_size.h"
 
 #include <gtest/gtest.h>
 

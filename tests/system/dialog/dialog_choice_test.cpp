@@ -58,9 +58,7 @@ TEST(SettingsDialogChoice, ARightPressOnAnOptionsLabelChoosesItToo) {
 
 TEST(SettingsDialogChoice, NoMusicAfterTheSoundFileKeepsTheFileShownAndWritten) {
     DialogSession session;
-    session.sandbox().writeFile("theme.mp3", "ID3");
-    const std::string music = session.sandbox().file("theme.mp3").string();
-    session.sandbox().writeFile("Halvora.ini", settingsFile(" 2", " 0", music));
+    const std::string music = session.storeSoundFileSetting("theme.mp3");
     session.open();
     EXPECT_EQ(session.selectedMark(), 2);
     EXPECT_EQ(session.text(kIdFileName), session.sandbox().file("theme.mp3").wstring());

@@ -66,9 +66,7 @@ TEST(SettingsDialogFile, AChosenFileIsShownAndWrittenOnConfirming) {
 
 TEST(SettingsDialogFile, CancellingTheOpenFileDialogChangesNothing) {
     DialogSession session;
-    session.sandbox().writeFile("theme.mp3", "ID3");
-    const std::string music = session.sandbox().file("theme.mp3").string();
-    session.sandbox().writeFile("Halvora.ini", settingsFile(" 2", " 0", music));
+    const std::string music = session.storeSoundFileSetting("theme.mp3");
     session.open();
     const HWND openFile = session.chooseFileDialog(10s);
     ASSERT_NE(openFile, nullptr);

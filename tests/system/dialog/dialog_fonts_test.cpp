@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "dialog/settings_dialog.h"
 #include "dialog_session.h"
-#include "tavrin_p.h"
 
 namespace halvora::dialog {
 namespace {

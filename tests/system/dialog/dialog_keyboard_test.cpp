@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "button_resources.h"
+#include "button/button_resources.h"
 #include "dialog_session.h"
 
 namespace halvora::test {

@@ -1,7 +1,7 @@
 // The painted bands, read back from the screen.
 #include <gtest/gtest.h>
 
-#include "band_shading.h"
+#include "dialog/band_shading.h"
 #include "dialog_session.h"
 
 namespace halvora::test {

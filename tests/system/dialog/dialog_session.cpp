@@ -44,6 +44,13 @@ DialogSession::~DialogSession() {
     if (process_) process_->kill();
 }
 
+std::string DialogSession::storeSoundFileSetting(const std::string& name) {
+    sandbox_.writeFile(name, "ID3");
+    const std::string music = sandbox_.file(name).string();
+    sandbox_.writeFile("Halvora.ini", settingsFile(" 2", " 0", music));
+    return music;
+}
+
 void DialogSession::open() {
     restCursorAt(40, 40);
     process_.emplace(Process::start(sandbox_.file("Halvora.scr"), L"/c"));

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "dialog_control_ids.h"
+#include "dialog/dialog_control_ids.h"
 #include "driver/driver.h"
 
 namespace halvora::test {
@@ -19,6 +19,8 @@ public:
     Sandbox& sandbox() { return sandbox_; }
     std::string iniBytes() const { return sandbox_.readFile("Halvora.ini"); }
     std::map<std::string, std::string> iniValues() const { return sectionValues(iniBytes()); }
+    // A sound file `name` beside the launcher, and a settings file that chooses it; its path.
+    std::string storeSoundFileSetting(const std::string& name);
 
     // Starts the launcher with "/c" and waits until the dialog stands painted on the screen.
     void open();

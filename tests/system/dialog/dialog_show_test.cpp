@@ -1,7 +1,7 @@
 // What the dialog shows when it opens: its window, its controls and the stored settings.
 #include <gtest/gtest.h>
 
-#include "band_shading.h"
+#include "dialog/band_shading.h"
 #include "dialog_session.h"
 
 namespace halvora::test {

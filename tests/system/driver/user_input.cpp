@@ -12,25 +12,19 @@ INPUT mouseInput(DWORD flags) {
     return input;
 }
 
-DWORD downFlag(MouseButton button) {
-    switch (button) {
-        case MouseButton::Right:
-            return MOUSEEVENTF_RIGHTDOWN;
-        case MouseButton::Middle:
-            return MOUSEEVENTF_MIDDLEDOWN;
-        default:
-            return MOUSEEVENTF_LEFTDOWN;
-    }
-}
+struct ButtonFlags {
+    DWORD down;
+    DWORD up;
+};
 
-DWORD upFlag(MouseButton button) {
+ButtonFlags flagsOf(MouseButton button) {
     switch (button) {
         case MouseButton::Right:
-            return MOUSEEVENTF_RIGHTUP;
+            return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
         case MouseButton::Middle:
-            return MOUSEEVENTF_MIDDLEUP;
+            return {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP};
         default:
-            return MOUSEEVENTF_LEFTUP;
+            return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
     }
 }
 
@@ -66,8 +60,8 @@ void pressKey(WORD virtualKey) {
     send(input);
 }
 
-void buttonDown(MouseButton button) { send(mouseInput(downFlag(button))); }
-void buttonUp(MouseButton button) { send(mouseInput(upFlag(button))); }
+void buttonDown(MouseButton button) { send(mouseInput(flagsOf(button).down)); }
+void buttonUp(MouseButton button) { send(mouseInput(flagsOf(button).up)); }
 
 void pressButton(MouseButton button) {
     buttonDown(button);

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "number_text.h"
+#include "runtime/number_text.h"
 #include "unix_side.h"
 
 namespace halvora::test {

@@ -1,6 +1,7 @@
 #include "button_window.h"
 
-#include "skin_pictures.h"
+#include "button/skin_pictures.h"
+#include "runtime/picture.h"
 
 namespace halvora::button::testing {
 namespace {
@@ -105,17 +106,15 @@ Pixels ReadControl(HWND control) {
 }
 
 Pixels ReadSkin(Skin skin) {
-    const auto picture = static_cast<HBITMAP>(LoadImageW(
-        ButtonModule(), MAKEINTRESOURCEW(SkinPictures::ResourceId(skin)), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture) return {};
+    const runtime::Picture picture = runtime::Picture::FromResource(ButtonModule(), SkinPictures::ResourceId(skin));
+    if (!picture.Handle()) return {};
     BITMAP info{};
-    GetObjectW(picture, sizeof info, &info);
+    GetObjectW(picture.Handle(), sizeof info, &info);
     const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ original = SelectObject(dc, picture);
+    const HGDIOBJ original = SelectObject(dc, picture.Handle());
     Pixels pixels = ReadBitmap(dc, info.bmWidth, info.bmHeight);
     SelectObject(dc, original);
     DeleteDC(dc);
-    DeleteObject(picture);
     return pixels;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "command.h"
-#include "command_skin.h"
+#include "button/command.h"
+#include "button/command_skin.h"
 
 namespace halvora::button::testing {
 

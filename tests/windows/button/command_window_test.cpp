@@ -11,9 +11,9 @@
 #include <ostream>
 #include <string>
 
+#include "button/command.h"
+#include "button/command_logic.h"
 #include "button_window.h"
-#include "command.h"
-#include "command_logic.h"
 
 namespace halvora::button::testing {
 namespace {
