@@ -8,9 +8,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
-SkinGeometry GeometryOf(double width, double height) {
+// At 96 dots per inch, 15 twips a pixel.
+const RingExtent kRingAt96 = RingOnSurface({15.0, 15.0});
+
+SkinGeometry GeometryOf(double width, double height, RingExtent ring = kRingAt96) {
     SkinGeometry geometry;
-    UpdateSkinGeometry(geometry, width, height);
+    UpdateSkinGeometry(geometry, width, height, ring);
     return geometry;
 }
 
@@ -20,6 +23,28 @@ TEST(BorderPieces, FollowTheTableOnTheSettingsButton) {
     const TwipsRect destinations[8] = {
         {1, 1, 60, 60},      {60, 1, 975, 60},   {1035, 1, 60, 60}, {1035, 60, 60, 255},
         {1035, 315, 60, 60}, {60, 315, 975, 60}, {1, 315, 60, 60},  {1, 60, 60, 255},
+    };
+    const TwipsRect sources[8] = {
+        {0, 0, 60, 60},     {60, 1, 840, 60},   {900, 1, 60, 60}, {900, 60, 60, 255},
+        {900, 315, 60, 60}, {60, 315, 840, 60}, {0, 315, 60, 60}, {1, 60, 60, 255},
+    };
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(pieces[static_cast<std::size_t>(i)].destination, destinations[i]) << "piece " << i + 1;
+        EXPECT_EQ(pieces[static_cast<std::size_t>(i)].source, sources[i]) << "piece " << i + 1;
+    }
+}
+
+// At 144 dots per inch the control's twips are 10 a pixel: the ring stays 4 pixels, 40 twips,
+// and is still cut from the picture's 4-pixel ring.
+TEST(BorderPieces, KeepTheRingAtItsFourPicturePixelsOnAScreenOfAnotherDpi) {
+    EXPECT_EQ(kRingAt96, (RingExtent{60, 60}));
+    EXPECT_EQ(RingOnSurface({12.0, 12.0}), (RingExtent{48, 48}));  // 120 dots per inch
+    EXPECT_EQ(RingOnSurface({10.0, 10.0}), (RingExtent{40, 40}));  // 144
+    // Cmd_Set at 144: 110 x 38 pixels.
+    const auto pieces = BorderPieces(GeometryOf(1100, 380, RingOnSurface({10.0, 10.0})));
+    const TwipsRect destinations[8] = {
+        {1, 1, 40, 40},      {40, 1, 1020, 40},   {1060, 1, 40, 40}, {1060, 40, 40, 300},
+        {1060, 340, 40, 40}, {40, 340, 1020, 40}, {1, 340, 40, 40},  {1, 40, 40, 300},
     };
     const TwipsRect sources[8] = {
         {0, 0, 60, 60},     {60, 1, 840, 60},   {900, 1, 60, 60}, {900, 60, 60, 255},
@@ -57,13 +82,13 @@ TEST(SkinGeometry, ValuesTakeTheNearestWholeTwip) {
 
 TEST(SkinGeometry, AValueOutsideSixteenBitsKeepsThePreviousRepaintsValue) {
     SkinGeometry geometry = GeometryOf(1095, 375);
-    UpdateSkinGeometry(geometry, 32800, 375);
+    UpdateSkinGeometry(geometry, 32800, 375, kRingAt96);
     EXPECT_EQ(geometry.right, 32740);
     EXPECT_EQ(geometry.stripWidth, 32680);
-    UpdateSkinGeometry(geometry, 32850, 375);
+    UpdateSkinGeometry(geometry, 32850, 375, kRingAt96);
     EXPECT_EQ(geometry.right, 32740);  // 32790 does not fit
     EXPECT_EQ(geometry.stripWidth, 32730);
-    UpdateSkinGeometry(geometry, 40000, 40000);
+    UpdateSkinGeometry(geometry, 40000, 40000, kRingAt96);
     EXPECT_EQ(geometry.right, 32740);
     EXPECT_EQ(geometry.stripWidth, 32730);
     EXPECT_EQ(geometry.bottom, 315);
