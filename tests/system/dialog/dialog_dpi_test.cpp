@@ -14,13 +14,6 @@ using namespace halvora::dialog;
 
 constexpr int kDotsPerInch = 144;
 
-int screenDotsPerInch() {
-    const HDC screen = GetDC(nullptr);
-    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dotsPerInch;
-}
-
 // Where `control` stands in `container`'s inner area, and its size.
 RECT placeIn(HWND container, HWND control) {
     POINT origin{0, 0};

@@ -144,4 +144,11 @@ void ScreenShot::saveBmp(const std::filesystem::path& file) const {
     }
 }
 
+int screenDotsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch;
+}
+
 }  // namespace halvora::test

@@ -41,4 +41,7 @@ private:
     std::vector<std::uint8_t> bgr_;  // rows top-down, 3 bytes a pixel, no padding
 };
 
+// The dots per inch that the screen reports (96 at 100 %, 144 at 150 %).
+int screenDotsPerInch();
+
 }  // namespace halvora::test
