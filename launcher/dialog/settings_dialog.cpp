@@ -35,8 +35,8 @@ constexpr int kFormHeight = 3780;
 constexpr COLORREF kFormBackground = RGB(0xC0, 0xC0, 0xC0);
 constexpr COLORREF kPictureBackground = RGB(0xE0, 0xE0, 0xE0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-// The repeat box's drop-down list, below its text field: in twips, so that it shows as many of
-// the items (whose font follows the screen's DPI) at every DPI.
+// The repeat box's drop-down list, below its text field: in twips, so that it shows about as many
+// of the items (whose font follows the screen's DPI) at every DPI.
 constexpr int kRepeatListHeight = 2400;
 
 HICON DialogIcon(int metricX, int metricY) {
