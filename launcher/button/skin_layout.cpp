@@ -9,7 +9,7 @@
 namespace halvora::button {
 namespace {
 
-constexpr double kCorner = 60.0;  // the ring's width in twips, 4 pixels
+constexpr int kRingPixels = 4;
 
 void StoreIfFits(std::int16_t& target, double value) {
     if (const auto whole = runtime::ToInt16(value)) target = *whole;
@@ -45,26 +45,32 @@ void Colour(GradientVertex& vertex, std::string_view text) {
 
 }  // namespace
 
-void UpdateSkinGeometry(SkinGeometry& geometry, double widthTwips, double heightTwips) {
-    StoreIfFits(geometry.right, widthTwips - kCorner);
-    StoreIfFits(geometry.bottom, heightTwips - kCorner);
-    StoreIfFits(geometry.stripWidth, widthTwips - 2 * kCorner);
-    StoreIfFits(geometry.stripHeight, heightTwips - 2 * kCorner);
+RingExtent RingOnSurface(runtime::TwipsPerPixel surfaceScale) {
+    return {runtime::PixelsToTwips(kRingPixels, surfaceScale.x), runtime::PixelsToTwips(kRingPixels, surfaceScale.y)};
+}
+
+void UpdateSkinGeometry(SkinGeometry& geometry, double widthTwips, double heightTwips, RingExtent ring) {
+    geometry.ring = ring;
+    StoreIfFits(geometry.right, widthTwips - ring.width);
+    StoreIfFits(geometry.bottom, heightTwips - ring.height);
+    StoreIfFits(geometry.stripWidth, widthTwips - 2 * ring.width);
+    StoreIfFits(geometry.stripHeight, heightTwips - 2 * ring.height);
 }
 
 std::array<BorderPiece, 8> BorderPieces(const SkinGeometry& g) {
     const double right = g.right, bottom = g.bottom;
     const double stripWidth = g.stripWidth, stripHeight = g.stripHeight;
+    const double ringWidth = g.ring.width, ringHeight = g.ring.height;
     // The offsets of 1 twip are below a pixel and land on pixel 0.
     return {{
-        {{1, 1, kCorner, kCorner}, {0, 0, 60, 60}},
-        {{60, 1, stripWidth, kCorner}, {60, 1, 840, 60}},
-        {{right, 1, kCorner, kCorner}, {900, 1, 60, 60}},
-        {{right, 60, kCorner, stripHeight}, {900, 60, 60, 255}},
-        {{right, bottom, kCorner, kCorner}, {900, 315, 60, 60}},
-        {{60, bottom, stripWidth, kCorner}, {60, 315, 840, 60}},
-        {{1, bottom, kCorner, kCorner}, {0, 315, 60, 60}},
-        {{1, 60, kCorner, stripHeight}, {1, 60, 60, 255}},
+        {{1, 1, ringWidth, ringHeight}, {0, 0, 60, 60}},
+        {{ringWidth, 1, stripWidth, ringHeight}, {60, 1, 840, 60}},
+        {{right, 1, ringWidth, ringHeight}, {900, 1, 60, 60}},
+        {{right, ringHeight, ringWidth, stripHeight}, {900, 60, 60, 255}},
+        {{right, bottom, ringWidth, ringHeight}, {900, 315, 60, 60}},
+        {{ringWidth, bottom, stripWidth, ringHeight}, {60, 315, 840, 60}},
+        {{1, bottom, ringWidth, ringHeight}, {0, 315, 60, 60}},
+        {{1, ringHeight, ringWidth, stripHeight}, {1, 60, 60, 255}},
     }};
 }
 

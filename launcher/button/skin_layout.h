@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/twips.h"
+
 namespace halvora::button {
 
 // Skin pictures are 64 x 25 pixels: 960 x 375 twips at 15 twips per pixel.
@@ -24,20 +26,29 @@ struct BorderPiece {
     TwipsRect source;       // in the skin picture
 };
 
-// The control's geometry values, 16-bit twips each. A value that does not fit keeps what the
-// previous repaint left in it.
+// The natural extent of the ring on the surface: the picture's 4 pixels shown one to one, in the
+// surface's twips. 60 x 60 at 15 twips a pixel (96 dots per inch), 40 x 40 at 10 (144).
+struct RingExtent {
+    double width = 60.0, height = 60.0;
+    friend bool operator==(const RingExtent&, const RingExtent&) = default;
+};
+RingExtent RingOnSurface(runtime::TwipsPerPixel surfaceScale);
+
+// The control's geometry values, 16-bit twips each (R the ring's extent, 60 at 96 dots per
+// inch). A value that does not fit keeps what the previous repaint left in it.
 struct SkinGeometry {
-    std::int16_t right = 0;        // W - 60
-    std::int16_t bottom = 0;       // H - 60
-    std::int16_t stripWidth = 0;   // W - 120
-    std::int16_t stripHeight = 0;  // H - 120
+    std::int16_t right = 0;        // W - R
+    std::int16_t bottom = 0;       // H - R
+    std::int16_t stripWidth = 0;   // W - 2R
+    std::int16_t stripHeight = 0;  // H - 2R
+    RingExtent ring;
 };
 
-void UpdateSkinGeometry(SkinGeometry& geometry, double widthTwips, double heightTwips);
+void UpdateSkinGeometry(SkinGeometry& geometry, double widthTwips, double heightTwips, RingExtent ring);
 
 // Corners and strips in copying order: top-left, top, top-right, right, bottom-right, bottom,
-// bottom-left, left. A corner keeps its natural 60 x 60 twips; a strip stretches along its
-// length only.
+// bottom-left, left, cut from the picture at its own 15 twips a pixel. A corner keeps its
+// natural extent; a strip stretches along its length only.
 std::array<BorderPiece, 8> BorderPieces(const SkinGeometry& geometry);
 
 // The caption label's top on a control `heightTwips` high: centred, with 20 twips taken off.

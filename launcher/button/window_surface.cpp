@@ -33,7 +33,7 @@ void WindowSurface::PaintSkin(Skin skin, bool hoverShade) {
     surface_.Clear(Background());
     PaintGradient(surface_.Dc(), hoverShade, surface_.Size());
     Refresh();
-    UpdateSkinGeometry(geometry_, WidthTwips(), HeightTwips());
+    UpdateSkinGeometry(geometry_, WidthTwips(), HeightTwips(), RingOnSurface(scale_));
     CopyBorder(surface_.Dc(), pictures_.Picture(skin), geometry_, scale_);
     Refresh();
     label_.place = {0, CaptionTop(HeightTwips()), WidthTwips(), label_.place.height};

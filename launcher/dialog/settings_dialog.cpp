@@ -35,8 +35,9 @@ constexpr int kFormHeight = 3780;
 constexpr COLORREF kFormBackground = RGB(0xC0, 0xC0, 0xC0);
 constexpr COLORREF kPictureBackground = RGB(0xE0, 0xE0, 0xE0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-// The repeat box's drop-down list, below its text field.
-constexpr int kRepeatListPixels = 160;
+// The repeat box's drop-down list, below its text field: in twips, so that it shows about as many
+// of the items (whose font follows the screen's DPI) at every DPI.
+constexpr int kRepeatListHeight = 2400;
 
 HICON DialogIcon(int metricX, int metricY) {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(DIALOG_ICON), IMAGE_ICON,
@@ -142,12 +143,12 @@ void Tavrin_P::BuildMusicControls() {
         lbl_BGM[index].OnPress([this, i] { OptionPress(i); });
     }
 
-    const ControlPlace repeat = PlaceFromTwips(1380, 780, 615, 300);
+    const ControlPlace repeat = PlaceFromTwips(1380, 780, 615, 300 + kRepeatListHeight);
     BGM_Repeat = CreateWindowExW(
         0, L"ComboBox", L"",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWN | CBS_AUTOHSCROLL, repeat.left,
-        repeat.top, repeat.width, repeat.height + kRepeatListPixels, box,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdRepeatBox)), GetModuleHandleW(nullptr), nullptr);
+        repeat.top, repeat.width, repeat.height, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdRepeatBox)),
+        GetModuleHandleW(nullptr), nullptr);
     SendMessageW(BGM_Repeat, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     lbl14.Create(box, inside, kIdRepeatCaption, PlaceFromTwips(2040, 840, 990, 195),
                  {.caption = L"曲目をﾘﾋﾟｰﾄ", .font = font, .sizedToText = true});

@@ -3,15 +3,35 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+
 namespace halvora::button {
 namespace {
 
 using ::testing::ElementsAre;
 
-SkinGeometry GeometryOf(double width, double height) {
+// At 96 dots per inch, 15 twips a pixel.
+const RingExtent kRingAt96 = RingOnSurface({15.0, 15.0});
+
+SkinGeometry GeometryOf(double width, double height, RingExtent ring = kRingAt96) {
     SkinGeometry geometry;
-    UpdateSkinGeometry(geometry, width, height);
+    UpdateSkinGeometry(geometry, width, height, ring);
     return geometry;
+}
+
+// Where the pieces are cut from the picture, at its own 15 twips a pixel, whatever the surface.
+const TwipsRect kPictureSources[8] = {
+    {0, 0, 60, 60},     {60, 1, 840, 60},   {900, 1, 60, 60}, {900, 60, 60, 255},
+    {900, 315, 60, 60}, {60, 315, 840, 60}, {0, 315, 60, 60}, {1, 60, 60, 255},
+};
+
+void ExpectPieces(const std::array<BorderPiece, 8>& pieces, const TwipsRect (&destinations)[8]) {
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(pieces[static_cast<std::size_t>(i)].destination, destinations[i]) << "piece " << i + 1;
+        EXPECT_EQ(pieces[static_cast<std::size_t>(i)].source, kPictureSources[i]) << "piece " << i + 1;
+    }
 }
 
 TEST(BorderPieces, FollowTheTableOnTheSettingsButton) {
@@ -21,13 +41,33 @@ TEST(BorderPieces, FollowTheTableOnTheSettingsButton) {
         {1, 1, 60, 60},      {60, 1, 975, 60},   {1035, 1, 60, 60}, {1035, 60, 60, 255},
         {1035, 315, 60, 60}, {60, 315, 975, 60}, {1, 315, 60, 60},  {1, 60, 60, 255},
     };
-    const TwipsRect sources[8] = {
-        {0, 0, 60, 60},     {60, 1, 840, 60},   {900, 1, 60, 60}, {900, 60, 60, 255},
-        {900, 315, 60, 60}, {60, 315, 840, 60}, {0, 315, 60, 60}, {1, 60, 60, 255},
-    };
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(pieces[static_cast<std::size_t>(i)].destination, destinations[i]) << "piece " << i + 1;
-        EXPECT_EQ(pieces[static_cast<std::size_t>(i)].source, sources[i]) << "piece " << i + 1;
+    ExpectPieces(pieces, destinations);
+}
+
+// On a screen of another DPI the control's twips are fewer or more a pixel; the ring stays the
+// picture's 4 pixels, corners one to one, and is still cut from the picture's 4-pixel ring.
+TEST(BorderPieces, KeepTheRingAtItsFourPicturePixelsAtEveryDpi) {
+    EXPECT_EQ(kRingAt96, (RingExtent{60, 60}));
+    EXPECT_EQ(RingOnSurface({10.0, 10.0}), (RingExtent{40, 40}));  // 144 dots per inch
+    for (const int dotsPerInch : {96, 120, 144, 168, 192}) {
+        const double scale = runtime::TwipsPerPixelFor(dotsPerInch);
+        for (const auto& [w, h] : {std::pair{110, 38}, std::pair{44, 32}}) {  // pixels
+            SCOPED_TRACE(std::to_string(dotsPerInch) + " dpi, " + std::to_string(w) + " x " + std::to_string(h));
+            const auto pieces = BorderPieces(GeometryOf(w * scale, h * scale, RingOnSurface({scale, scale})));
+            const auto pixels = [&](const TwipsRect& r) {
+                return std::array{runtime::TwipsToWholePixels(r.x, scale), runtime::TwipsToWholePixels(r.y, scale),
+                                  runtime::TwipsToWholePixels(r.width, scale),
+                                  runtime::TwipsToWholePixels(r.height, scale)};
+            };
+            const std::array<int, 4> expected[8] = {
+                {0, 0, 4, 4},         {4, 0, w - 8, 4},     {w - 4, 0, 4, 4}, {w - 4, 4, 4, h - 8},
+                {w - 4, h - 4, 4, 4}, {4, h - 4, w - 8, 4}, {0, h - 4, 4, 4}, {0, 4, 4, h - 8},
+            };
+            for (std::size_t i = 0; i < 8; ++i) {
+                EXPECT_EQ(pixels(pieces[i].destination), expected[i]) << "piece " << i + 1;
+                EXPECT_EQ(pieces[i].source, kPictureSources[i]) << "piece " << i + 1;
+            }
+        }
     }
 }
 
@@ -57,13 +97,13 @@ TEST(SkinGeometry, ValuesTakeTheNearestWholeTwip) {
 
 TEST(SkinGeometry, AValueOutsideSixteenBitsKeepsThePreviousRepaintsValue) {
     SkinGeometry geometry = GeometryOf(1095, 375);
-    UpdateSkinGeometry(geometry, 32800, 375);
+    UpdateSkinGeometry(geometry, 32800, 375, kRingAt96);
     EXPECT_EQ(geometry.right, 32740);
     EXPECT_EQ(geometry.stripWidth, 32680);
-    UpdateSkinGeometry(geometry, 32850, 375);
+    UpdateSkinGeometry(geometry, 32850, 375, kRingAt96);
     EXPECT_EQ(geometry.right, 32740);  // 32790 does not fit
     EXPECT_EQ(geometry.stripWidth, 32730);
-    UpdateSkinGeometry(geometry, 40000, 40000);
+    UpdateSkinGeometry(geometry, 40000, 40000, kRingAt96);
     EXPECT_EQ(geometry.right, 32740);
     EXPECT_EQ(geometry.stripWidth, 32730);
     EXPECT_EQ(geometry.bottom, 315);

@@ -17,13 +17,38 @@ ScreenShot ScreenShot::ofWindow(HWND window) {
 }
 
 ScreenShot ScreenShot::ofRect(const RECT& area) {
+    HDC screen = GetDC(nullptr);
+    ScreenShot shot =
+        copyOf(screen, area.left, area.top, std::max(0L, area.right - area.left), std::max(0L, area.bottom - area.top));
+    ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+ScreenShot ScreenShot::ofProgramBitmap(const std::filesystem::path& program, int id) {
+    const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return {};
+    const auto bitmap =
+        static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    FreeLibrary(module);
+    if (bitmap == nullptr) return {};
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(source, bitmap);
+    ScreenShot shot = copyOf(source, 0, 0, info.bmWidth, info.bmHeight);
+    SelectObject(source, previous);
+    DeleteDC(source);
+    DeleteObject(bitmap);
+    return shot;
+}
+
+ScreenShot ScreenShot::copyOf(HDC source, int left, int top, int width, int height) {
     ScreenShot shot;
-    shot.width_ = std::max(0L, area.right - area.left);
-    shot.height_ = std::max(0L, area.bottom - area.top);
+    shot.width_ = width;
+    shot.height_ = height;
     if (shot.width_ == 0 || shot.height_ == 0) return shot;
 
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
+    HDC memory = CreateCompatibleDC(source);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = shot.width_;
@@ -34,21 +59,20 @@ ScreenShot ScreenShot::ofRect(const RECT& area) {
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, shot.width_, shot.height_, screen, area.left, area.top, SRCCOPY);
+    BitBlt(memory, 0, 0, shot.width_, shot.height_, source, left, top, SRCCOPY);
     GdiFlush();
 
     auto count = static_cast<std::size_t>(shot.width_) * static_cast<std::size_t>(shot.height_);
     shot.bgr_.resize(count * 3);
-    const auto* source = static_cast<const std::uint8_t*>(bits);
+    const auto* pixels = static_cast<const std::uint8_t*>(bits);
     for (std::size_t i = 0; i < count; ++i) {
-        shot.bgr_[i * 3 + 0] = source[i * 4 + 0];
-        shot.bgr_[i * 3 + 1] = source[i * 4 + 1];
-        shot.bgr_[i * 3 + 2] = source[i * 4 + 2];
+        shot.bgr_[i * 3 + 0] = pixels[i * 4 + 0];
+        shot.bgr_[i * 3 + 1] = pixels[i * 4 + 1];
+        shot.bgr_[i * 3 + 2] = pixels[i * 4 + 2];
     }
     SelectObject(memory, previous);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     return shot;
 }
 
@@ -118,6 +142,13 @@ void ScreenShot::saveBmp(const std::filesystem::path& file) const {
         std::copy_n(bgr_.begin() + static_cast<std::ptrdiff_t>(y) * width_ * 3, width_ * 3, row.begin());
         out.write(row.data(), static_cast<std::streamsize>(rowBytes));
     }
+}
+
+int screenDotsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dotsPerInch;
 }
 
 }  // namespace halvora::test

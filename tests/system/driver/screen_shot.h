@@ -14,12 +14,14 @@ struct Rgb {
 };
 
 // A copy of screen pixels, read back with BitBlt from the screen's device context, which
-// also returns what OpenGL drew.
+// also returns what OpenGL drew; or of a program's own picture, to hold against the screen.
 class ScreenShot {
 public:
     static ScreenShot ofScreen();
     static ScreenShot ofRect(const RECT& area);  // screen coordinates
     static ScreenShot ofWindow(HWND window);     // its whole window rectangle on screen
+    // The bitmap resource `id` of `program`; empty when it has none.
+    static ScreenShot ofProgramBitmap(const std::filesystem::path& program, int id);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -32,9 +34,14 @@ public:
     void saveBmp(const std::filesystem::path& file) const;
 
 private:
+    static ScreenShot copyOf(HDC source, int left, int top, int width, int height);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> bgr_;  // rows top-down, 3 bytes a pixel, no padding
 };
+
+// The dots per inch that the screen reports (96 at 100 %, 144 at 150 %).
+int screenDotsPerInch();
 
 }  // namespace halvora::test

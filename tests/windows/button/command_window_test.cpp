@@ -14,47 +14,20 @@
 #include "button/command.h"
 #include "button/command_logic.h"
 #include "button_window.h"
+#include "support/skin_ring.h"
 
 namespace halvora::button::testing {
 namespace {
 
 // --- The border ring -------------------------------------------------------------------------
 
-constexpr int kRing = 4;
-
-// Source positions a surface position may show along one axis: the first and last 4 pixels
-// one to one; between them the strip, stretched, either neighbour of the mapped position.
-std::vector<int> SourcePositions(int position, int surfaceExtent, int skinExtent) {
-    if (position < kRing) return {position};
-    if (position >= surfaceExtent - kRing) return {skinExtent - (surfaceExtent - position)};
-    const int destination = surfaceExtent - 2 * kRing, source = skinExtent - 2 * kRing;
-    const double mapped = (position - kRing + 0.5) * source / destination - 0.5;
-    std::vector<int> candidates;
-    for (double p : {std::floor(mapped), std::ceil(mapped)})
-        candidates.push_back(kRing + std::clamp(static_cast<int>(p), 0, source - 1));
-    return candidates;
-}
+constexpr int kRing = test::kSkinRing;
 
 // Every ring pixel of the surface that shows none of the skin pixels it may show.
 std::vector<std::string> RingMismatches(const Pixels& surface, const Pixels& skin) {
-    std::vector<std::string> mismatches;
-    for (int y = 0; y < surface.height; ++y) {
-        for (int x = 0; x < surface.width; ++x) {
-            const bool ring = x < kRing || y < kRing || x >= surface.width - kRing || y >= surface.height - kRing;
-            if (!ring) continue;
-            bool matched = false;
-            for (int sx : SourcePositions(x, surface.width, skin.width))
-                for (int sy : SourcePositions(y, surface.height, skin.height))
-                    matched = matched || surface.At(x, y) == skin.At(sx, sy);
-            if (!matched) {
-                char where[32];
-                const Rgb c = surface.At(x, y);
-                std::snprintf(where, sizeof where, "(%d,%d)=%d,%d,%d", x, y, c.r, c.g, c.b);
-                mismatches.emplace_back(where);
-            }
-        }
-    }
-    return mismatches;
+    return test::SkinRingMismatches(
+        surface.width, surface.height, [&](int x, int y) { return surface.At(x, y); }, skin.width, skin.height,
+        [&](int x, int y) { return skin.At(x, y); });
 }
 
 struct SkinCase {
@@ -123,10 +96,7 @@ TEST_P(BorderRing, ShowsTheSkinsRingWithCornersUnscaledAndStripsStretched) {
         ASSERT_EQ(surface.height, size.height);
 
         const auto mismatches = RingMismatches(surface, skin);
-        std::string all;
-        for (const auto& m : mismatches)
-            all += m + " ";
-        EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " ring pixels differ: " << all;
+        EXPECT_TRUE(mismatches.empty()) << test::SkinRingSummary(mismatches);
         DestroyWindow(button.Window());
     }
 }
