@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "collecting_gl.h"
 #include "headless_context.h"
 #include "scene/frame.h"
 #include "scene/graphics_setup.h"
@@ -66,12 +67,6 @@ void SimulationAndColour(benchmark::State& run) {
     countFrames(run);
 }
 BENCHMARK(SimulationAndColour);
-
-// Steps and collects like a frame but draws nothing; the projection is the context's, so the
-// collected sprites sit where a frame would draw them.
-struct CollectingGl : NullGl {
-    void getFloatv(gl::Enum pname, float* values) { glGetFloatv(pname, values); }
-};
 
 // A real-GL scene of the benchmark's size, warmed up.
 struct GlScene {

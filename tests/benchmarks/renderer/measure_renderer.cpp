@@ -161,7 +161,8 @@ int runFor(const std::string& program, int seconds, const std::string& argument)
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "latency")
         return measureLatency(argv[2], argc >= 4 ? std::atoi(argv[3]) : 7);
-    if (argc >= 4 && std::string(argv[1]) == "run") return runFor(argv[2], std::atoi(argv[3]), argc >= 5 ? argv[4] : "");
+    if (argc >= 4 && std::string(argv[1]) == "run")
+        return runFor(argv[2], std::atoi(argv[3]), argc >= 5 ? argv[4] : "");
     std::fprintf(stderr, "usage: measure_renderer latency PROGRAM [RUNS] | run PROGRAM SECONDS [ARGUMENT]\n");
     return 2;
 }

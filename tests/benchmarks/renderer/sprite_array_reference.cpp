@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "collecting_gl.h"
 #include "scene/frame.h"
 #include "scene/graphics_setup.h"
 #include "scene/null_gl.h"
@@ -17,12 +18,6 @@
 namespace {
 
 using namespace halvora;
-
-// Steps and collects like a frame, but draws nothing; the projection is the real one, so the
-// collected sprites sit where the renderer would draw them.
-struct CollectingGl : NullGl {
-    void getFloatv(gl::Enum pname, float* values) { glGetFloatv(pname, values); }
-};
 
 LRESULT CALLBACK referenceWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -70,7 +65,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     seedAndDiscard(state.sceneRandom, 7);
     setUpSceneGraphics(gl, state, {client.left, client.top, client.right, client.bottom});
     CollectingGl collect;
-    for (int frame = 0; frame < 600; ++frame) drawFrame(collect, state);  // a saver that has run a while
+    for (int frame = 0; frame < 600; ++frame)
+        drawFrame(collect, state);  // a saver that has run a while
     const float stripHalfWidth = fadeStripHalfWidth(currentProjection(gl));
 
     MSG message{};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "draw_collector.h"
 #include "gl_recorder.h"
 #include "scene/frame.h"
 #include "scene/null_gl.h"
@@ -314,47 +315,31 @@ TEST(DrawFrame, OneDrawOfAllSpritesThroughIdentityMatricesThenPresents) {
     EXPECT_EQ(state.sprites.size(), points);
 }
 
-// The per-point form's calls for one sprite, read back from a collector.
-struct PointCalls {
-    Rgb colour{};
-    Vec3f translation;
-    float scale = 1.0f;
-};
-
-struct PointCollector : NullGl {
-    std::vector<PointCalls> points;
-    PointCalls current;
-    void color3fv(const float* rgb) { current.colour = {rgb[0], rgb[1], rgb[2]}; }
-    void translatef(float x, float y, float z) { current.translation = {x, y, z}; }
-    void scalef(float x, float, float) { current.scale = x; }
-    void callList(uint32_t) { points.push_back(current); }
-    void popMatrix() { current.scale = 1.0f; }
-};
-
 TEST(DrawFrame, BatchHoldsThePerPointSpritesInTheirOrderSeenThroughTheProjection) {
     SceneState batched = smallScene(30);
     SceneState perPoint = smallScene(30);
     GlRecorder gl;
     gl.projection = projectionFor(16.0 / 9.0);
-    PointCollector reference;
+    DrawCollector reference;  // the per-point form's colour, translation and scale of each sprite
+    reference.keeping = true;
     for (int frame = 0; frame < 7; ++frame) {  // long enough for the rings to wrap
         gl.calls.clear();
-        reference.points.clear();
+        reference.draws.clear();
         drawFrame(gl, batched);
         drawFramePerPoint(reference, perPoint);
     }
     const SpriteBatch& batch = batched.sprites;
-    ASSERT_EQ(batch.size(), reference.points.size());
+    ASSERT_EQ(batch.size(), reference.draws.size());
     const double s = batch.halfSize();
     const std::array<std::array<double, 2>, 4> corners{{{-s, -s}, {s, -s}, {s, s}, {-s, s}}};
     const auto& p = gl.projection;
     for (std::size_t sprite = 0; sprite < batch.size(); ++sprite) {
-        const PointCalls& expected = reference.points[sprite];
+        const DrawRecord& expected = reference.draws[sprite];
         for (std::size_t corner = 0; corner < 4; ++corner) {
             // The corner as the display list places it, through the projection, in double precision.
-            const double x = expected.translation.x + expected.scale * corners[corner][0];
-            const double y = expected.translation.y + expected.scale * corners[corner][1];
-            const double z = expected.translation.z;
+            const double x = expected.position.x + expected.scale * corners[corner][0];
+            const double y = expected.position.y + expected.scale * corners[corner][1];
+            const double z = expected.position.z;
             const std::array<double, 4> clip{p[0] * x + p[12], p[5] * y + p[13], p[10] * z + p[14], p[11] * z + p[15]};
             const float* actual = batch.clipPositions() + (sprite * 4 + corner) * 4;
             for (std::size_t i = 0; i < 4; ++i) {
