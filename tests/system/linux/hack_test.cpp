@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "support/case_name.h"
 #include "test_display.h"
 #include "xvfb_server.h"
 
@@ -135,11 +136,9 @@ TEST_P(HackStopSignal, EndsItWithinASecondWithStatusZero) {
     expectCleanEndWithin(milliseconds{1000});
 }
 
-std::string signalName(const ::testing::TestParamInfo<int>& param) {
-    return param.param == SIGTERM ? "SIGTERM" : "SIGINT";
-}
+std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), signalName);
+INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), NamedBy(signalName));
 
 TEST_F(HackOnXvfb, EndsWhenItsWindowGoesAway) {
     const Window window = screen->createWindow(0, 0, 320, 240);
@@ -204,13 +203,14 @@ TEST_P(HackOwnWindow, Is640By480TitledHalvoraAndEndsWhenAsked) {
     EXPECT_FALSE(screen->sizeOf(*window)) << "the window is left behind";
 }
 
-std::string endName(const ::testing::TestParamInfo<OwnWindowEnd>& param) {
+std::string endName(OwnWindowEnd end) {
     constexpr const char* kNames[] = {"close", "q", "Escape"};
-    return kNames[static_cast<int>(param.param)];
+    return kNames[static_cast<int>(end)];
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseQAndEscape, HackOwnWindow,
-                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape), endName);
+                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape),
+                         NamedBy(endName));
 
 TEST_F(HackOnXvfb, OwnWindowKeepsRunningOnOtherKeys) {
     startHack({});
@@ -257,7 +257,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{{"-length"}, "", "halvora: -length needs a value\n"},
                       BadCommand{{"-root"},
                                  "XSCREENSAVER_WINDOW=nowhere",
-                                 "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}));
+                                 "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}),
+    NamedBy([](const BadCommand& c) {
+        std::string words;
+        for (const std::string& arg : c.args) words += arg + " ";
+        return words + c.environment;
+    }));
 
 TEST(HackHelp, PrintsTheUsageAndEnds) {
     std::string error;
