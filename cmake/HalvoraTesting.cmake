@@ -70,9 +70,21 @@ function(_halvora_screen_properties properties)
     list(SORT kinds)
     string(JOIN "," lock halvora_screen ${kinds})
     list(APPEND held RESOURCE_LOCK "${lock}")
+    string(JOIN "\t" line ${kinds})
+    set_property(GLOBAL APPEND PROPERTY HALVORA_SCREEN_KINDS "${line}")
   endif()
   set(screen_properties ${held} PARENT_SCOPE)
 endfunction()
+
+# The kinds of environment the tests ask for, one a line (its variables apart by tabs), so that
+# scripts/test brings one of each up before the tests start: build/<tree>/screen_kinds.txt.
+function(_halvora_write_screen_kinds)
+  get_property(kinds GLOBAL PROPERTY HALVORA_SCREEN_KINDS)
+  list(REMOVE_DUPLICATES kinds)
+  list(JOIN kinds "\n" text)
+  file(WRITE ${CMAKE_BINARY_DIR}/screen_kinds.txt "${text}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _halvora_write_screen_kinds)
 
 function(_halvora_gtest name)
   cmake_parse_arguments(ARG "NO_SCREEN" "RUNS" "SOURCES;LIBS;PROPERTIES" ${ARGN})
