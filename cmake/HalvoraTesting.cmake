@@ -85,6 +85,9 @@ function(_halvora_write_screen_kinds)
   file(WRITE ${CMAKE_BINARY_DIR}/screen_kinds.txt "${text}\n")
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _halvora_write_screen_kinds)
+# A pool of one screen, the default instance, for `ctest --preset windows`.
+file(WRITE ${CMAKE_BINARY_DIR}/one_screen.json
+     "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"screens\": [{\"id\": \"0\", \"slots\": 1}]}]}\n")
 
 function(_halvora_gtest name)
   cmake_parse_arguments(ARG "NO_SCREEN" "RUNS" "SOURCES;LIBS;PROPERTIES" ${ARGN})
