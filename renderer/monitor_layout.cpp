@@ -18,8 +18,7 @@ bool isEmpty(const ClientRect& rect) { return rect.right <= rect.left || rect.bo
 
 }  // namespace
 
-std::vector<ClientRect> monitorViewports(const ScreenRect& desktop,
-                                                  const std::vector<DisplayMonitor>& monitors) {
+std::vector<ClientRect> monitorViewports(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors) {
     std::vector<ClientRect> viewports;
     const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const auto& m) { return m.primary; });
     if (primary != monitors.end() && !isEmpty(viewportOf(desktop, primary->area)))

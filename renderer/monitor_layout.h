@@ -27,8 +27,7 @@ struct DisplayMonitor {
 // window covering `desktop`: the primary monitor's first, then the others in the order given;
 // each cut to the window. Without any monitor inside the desktop, one viewport of the whole
 // window.
-std::vector<ClientRect> monitorViewports(const ScreenRect& desktop,
-                                                  const std::vector<DisplayMonitor>& monitors);
+std::vector<ClientRect> monitorViewports(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors);
 
 // The seed of the scene on monitor `index` (0 is the primary, whose scene keeps the window's
 // seed); every further monitor gets a sequence of its own.

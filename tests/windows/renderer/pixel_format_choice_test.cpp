@@ -15,8 +15,7 @@ namespace {
 int scoreOf(HDC device, int index) {
     PIXELFORMATDESCRIPTOR descriptor{};
     if (DescribePixelFormat(device, index, sizeof descriptor, &descriptor) == 0) return kPixelFormatSkipped;
-    return scorePixelFormat(
-        {descriptor.dwFlags, descriptor.iPixelType, descriptor.cColorBits, descriptor.cDepthBits});
+    return scorePixelFormat({descriptor.dwFlags, descriptor.iPixelType, descriptor.cColorBits, descriptor.cDepthBits});
 }
 
 TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
