@@ -11,9 +11,8 @@ namespace halvora {
 namespace {
 
 // The settings by the names a user types, with the ranges the scene runs with and still shows
-// light trails. (The trace tool's --set names them as the code does, sceneSettingNamed in the
-// scene's settings, so that a trace reads against the code and its independent model.)
-// The ranges:
+// light trails. The trace tool names them as the code does instead (sceneSettingNamed), since
+// its traces are read against the code. Why these ranges:
 // - counts and length keep a frame at most 10 x 10 x 1000 = 100,000 points (2 MB of trail
 //   memory) and never build an empty field, trail or ring;
 // - the sprite's half-size is size x 0.005 scene units, so 20 already glows over a
