@@ -7,8 +7,6 @@
 namespace halvora::runtime {
 
 std::wstring ProgramFolder();
-// The same in the system's ANSI code page, for the ANSI platform calls (settings file).
-std::string ProgramFolderAnsi();
 // The program's path as it was loaded, and its long and its short form where they differ.
 std::vector<std::wstring> ProgramPathForms();
 

@@ -12,9 +12,6 @@ namespace {
 class UnquotedStart : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(folder_);
-        std::filesystem::copy_file(builtLauncher(), launcher_);
-        std::filesystem::copy_file(builtRenderer(), folder_ / L"Halvora.dll");
         ASSERT_NE(launcher_.wstring().find(L' '), std::wstring::npos) << launcher_;
         restCursorAt(512, 384);
     }
@@ -24,7 +21,7 @@ protected:
     }
 
     Sandbox sandbox_;
-    const std::filesystem::path folder_ = sandbox_.path() / L"Screen Savers" / L"Halvora";
+    const std::filesystem::path folder_ = sandbox_.copyProgramsInto(std::filesystem::path(L"Screen Savers") / L"Halvora");
     const std::filesystem::path launcher_ = folder_ / L"Halvora.scr";
 };
 
