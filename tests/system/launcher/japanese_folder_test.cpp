@@ -13,6 +13,7 @@
 
 #include "dialog_session.h"
 #include "launcher_session.h"
+#include "runtime/ansi_text.h"
 #include "sink_recording.h"
 
 namespace halvora::test {
@@ -31,22 +32,6 @@ std::string hexBytes(const std::string& bytes) {
         text << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << int(static_cast<unsigned char>(byte))
              << ' ';
     return text.str();
-}
-
-// The path as the ANSI calls read it, in this environment's code page.
-std::wstring wideFromAnsi(const std::string& ansi) {
-    std::wstring wide(ansi.size(), L'\0');
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), int(wide.size()));
-    wide.resize(static_cast<std::size_t>(length));
-    return wide;
-}
-std::string ansiFromWide(const std::wstring& wide) {
-    std::string ansi(wide.size() * 2, '\0');
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(),
-                                           int(ansi.size()), nullptr, nullptr);
-    ansi.resize(static_cast<std::size_t>(length));
-    return ansi;
 }
 
 // Both paths open the same file.
@@ -153,13 +138,13 @@ TEST_P(JapaneseFolder, TheSettingsBesideTheLauncherAreReadAtTheNextStart) {
 
 TEST_P(JapaneseFolder, ASoundFileChosenInAJapaneseFolderIsKeptAsAPathTheCodePageSpellsAndPlays) {
     for (const wchar_t* name : {L"トーン.wav", L"トーン.mp3"}) {
-        SCOPED_TRACE(ansiFromWide(name));
+        const std::filesystem::path extension = std::filesystem::path(name).extension();
+        SCOPED_TRACE(extension.string());
         DialogSession session;
         const std::filesystem::path musicFolder = session.sandbox().path() / kMusicFolder;
         std::filesystem::create_directories(musicFolder);
         const std::filesystem::path music = musicFolder / name;
-        std::filesystem::copy_file(tone(std::filesystem::path(name).extension() == L".wav" ? L"tone.wav" : L"tone.mp3"),
-                                   music);
+        std::filesystem::copy_file(tone(extension == L".wav" ? L"tone.wav" : L"tone.mp3"), music);
 
         session.open();
         session.click(kIdOptionLabel + 2);
@@ -171,10 +156,10 @@ TEST_P(JapaneseFolder, ASoundFileChosenInAJapaneseFolderIsKeptAsAPathTheCodePage
 
         const std::string stored = session.iniValues()[kFileKey];
         std::cout << "kept on code page " << GetParam() << " as: " << hexBytes(stored) << "\n";
-        EXPECT_TRUE(sameFile(wideFromAnsi(stored), music.wstring())) << "stored: " << hexBytes(stored);
+        EXPECT_TRUE(sameFile(runtime::WideFromAnsi(stored), music.wstring())) << "stored: " << hexBytes(stored);
         // Where the code page spells the long path, that is what peers find.
-        if (wideFromAnsi(ansiFromWide(music.wstring())) == music.wstring()) {
-            EXPECT_EQ(stored, ansiFromWide(music.wstring()));
+        if (const std::optional<std::string> spelled = runtime::AnsiFromWide(music.wstring())) {
+            EXPECT_EQ(stored, *spelled);
         }
 
         const HeardSession heard = runSession(session.sandbox(), session.programFolder() / L"Halvora.scr");
