@@ -6,6 +6,7 @@
 
 #include "support/case_name.h"
 
+namespace halvora::renderer {
 namespace {
 
 InputGate gateAt(CursorPoint start) {
@@ -87,3 +88,4 @@ TEST(InputGate, ArmingStaysOnceSet) {
 }
 
 }  // namespace
+}  // namespace halvora::renderer

@@ -6,7 +6,7 @@
 
 #include "support/case_name.h"
 
-namespace halvora {
+namespace halvora::renderer {
 namespace {
 
 constexpr uint32_t kWindowGl = pfd::kDrawToWindow | pfd::kSupportOpenGl | pfd::kDoubleBuffer;
@@ -87,4 +87,4 @@ TEST(ChooseBestPixelFormat, FallbackDescriptorAsksFor24And24) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::renderer

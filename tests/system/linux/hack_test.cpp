@@ -252,7 +252,7 @@ TEST_P(HackBadCommand, IsRefusedWithAMessageAndTheUsageBeforeAnythingOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HackBadCommand,
     ::testing::Values(BadCommand{{"-bogus"}, "", "halvora: unknown option '-bogus'\n"},
-                      BadCommand{{"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not 11\n"},
+                      BadCommand{{"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not '11'\n"},
                       BadCommand{{"--blur", "much"}, "", "halvora: --blur takes a whole number, not 'much'\n"},
                       BadCommand{{"-length"}, "", "halvora: -length needs a value\n"},
                       BadCommand{{"-root"},
