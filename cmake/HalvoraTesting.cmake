@@ -46,14 +46,21 @@ if(NOT HALVORA_TESTS)
 endif()
 set(HALVORA_GTEST_MAIN GTest::gtest_main GTest::gmock)
 
-# The calling folder under tests/ as <kind>/<area>: sets `folder`, `kind` and `area`.
-macro(_halvora_test_folder)
+# The calling folder under tests/ as <kind>/<area>: sets `folder`, `kind` and `area`, and
+# refuses a `name` that does not have the `form` (a regular expression, in which @kind@ and
+# @area@ stand for the folder's) that `spelled` describes.
+macro(_halvora_test_folder name form spelled)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT folder MATCHES "^(native|windows|system)/([a-z0-9_]+)$")
     message(FATAL_ERROR "Tests are registered in a folder tests/<native|windows|system>/<area>, not in '${folder}'")
   endif()
   set(kind ${CMAKE_MATCH_1})
   set(area ${CMAKE_MATCH_2})
+  string(CONFIGURE "${form}" _halvora_form @ONLY)
+  string(CONFIGURE "${spelled}" _halvora_spelled @ONLY)
+  if(NOT "${name}" MATCHES "${_halvora_form}")
+    message(FATAL_ERROR "A test of tests/${folder} is named ${_halvora_spelled}, not ${name}")
+  endif()
 endmacro()
 
 # The test properties that hold a screen, in `screen_properties`, for a test whose other
@@ -76,6 +83,20 @@ function(_halvora_screen_properties properties)
   set(screen_properties ${held} PARENT_SCOPE)
 endfunction()
 
+# The properties, in `props`, of a test of the calling folder that runs natively, under Wine or
+# on Xvfb screens of its own (`runs`), given its registration's `properties`.
+function(_halvora_test_properties runs no_screen properties)
+  set(all ${properties} LABELS ${kind})
+  if(runs STREQUAL "wine" AND NOT no_screen)
+    _halvora_screen_properties("${properties}")
+    list(APPEND all ${screen_properties})
+  elseif(runs STREQUAL "xvfb")
+    # Mesa's driver keeps allocations to the process's end.
+    list(APPEND all ENVIRONMENT_MODIFICATION ASAN_OPTIONS=set:detect_leaks=0)
+  endif()
+  set(props ${all} PARENT_SCOPE)
+endfunction()
+
 # The kinds of environment the tests ask for, one a line (its variables apart by tabs), so that
 # scripts/test brings one of each up before the tests start: build/<tree>/screen_kinds.txt.
 function(_halvora_write_screen_kinds)
@@ -91,20 +112,10 @@ file(WRITE ${CMAKE_BINARY_DIR}/one_screen.json
 
 function(_halvora_gtest name)
   cmake_parse_arguments(ARG "NO_SCREEN" "RUNS" "SOURCES;LIBS;PROPERTIES" ${ARGN})
-  _halvora_test_folder()
-  if(NOT name MATCHES "^${area}(_[a-z0-9]+)*_${kind}_tests$")
-    message(FATAL_ERROR "The test program of tests/${folder} is named ${area}[_<topic>]_${kind}_tests, not ${name}")
-  endif()
+  _halvora_test_folder(${name} "^@area@(_[a-z0-9]+)*_@kind@_tests$" "@area@[_<topic>]_@kind@_tests")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${HALVORA_GTEST_MAIN} halvora_case_name halvora_warnings)
-  set(props ${ARG_PROPERTIES} LABELS ${kind})
-  if(ARG_RUNS STREQUAL "wine" AND NOT ARG_NO_SCREEN)
-    _halvora_screen_properties("${ARG_PROPERTIES}")
-    list(APPEND props ${screen_properties})
-  elseif(ARG_RUNS STREQUAL "xvfb")
-    # Mesa's driver keeps allocations to the process's end.
-    list(APPEND props ENVIRONMENT_MODIFICATION ASAN_OPTIONS=set:detect_leaks=0)
-  endif()
+  _halvora_test_properties(${ARG_RUNS} "${ARG_NO_SCREEN}" "${ARG_PROPERTIES}")
   # Discovery runs at test time so that building never needs Wine.
   gtest_discover_tests(${name}
     TEST_PREFIX "${folder}/"
@@ -143,16 +154,13 @@ endfunction()
 # Sets `halvora_test_name` to the CTest name, for fixtures and the like.
 function(halvora_command_test name)
   cmake_parse_arguments(ARG "NO_SCREEN" "" "COMMAND;PROPERTIES" ${ARGN})
-  _halvora_test_folder()
-  if(NOT name MATCHES "^[A-Z][A-Za-z0-9]*\\.[A-Z][A-Za-z0-9_]*$")
-    message(FATAL_ERROR "A test of tests/${folder} is named Suite.Case, not ${name}")
-  endif()
+  _halvora_test_folder(${name} "^[A-Z][A-Za-z0-9]*\\.[A-Z][A-Za-z0-9_]*$" "Suite.Case")
   set(test ${folder}/${name})
   add_test(NAME ${test} COMMAND ${ARG_COMMAND})
-  set(props ${ARG_PROPERTIES} LABELS ${kind})
-  if(WIN32 AND NOT ARG_NO_SCREEN)
-    _halvora_screen_properties("${ARG_PROPERTIES}")
-    list(APPEND props ${screen_properties})
+  if(WIN32)
+    _halvora_test_properties(wine "${ARG_NO_SCREEN}" "${ARG_PROPERTIES}")
+  else()
+    _halvora_test_properties(native "" "${ARG_PROPERTIES}")
   endif()
   set_tests_properties(${test} PROPERTIES ${props})
   set(halvora_test_name ${test} PARENT_SCOPE)
