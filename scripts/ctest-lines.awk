@@ -14,7 +14,7 @@ match($0, /^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: /) {
     result = substr(result, 1, RSTART - 1)
     gsub(/[^0-9.]/, "", seconds)
   }
-  printf "%9s %-8s %6s s  %s\n", head[1], result, seconds, name
+  printf "%7s %-7s %6ss %s\n", head[1], result, seconds, name
   fflush()
   next
 }
