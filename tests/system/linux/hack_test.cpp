@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -57,12 +56,18 @@ protected:
         ASSERT_TRUE(lit) << "no trails; the hack said: " << hack->standardError();
     }
 
-    // Two readings a moment apart differ: the trails move.
+    // A later reading differs from the first: the trails move. On a busy machine the hack may
+    // draw no frame for longer than a moment, so the later reading is waited for.
     void expectMovingTrailsIn(Window window) {
         ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
         const Picture first = screen->read(window);
-        std::this_thread::sleep_for(milliseconds{300});
-        const Picture second = screen->read(window);
+        Picture second = first;
+        waitUntil(
+            [&] {
+                second = screen->read(window);
+                return changedPixels(first, second) > kSomeTrails;
+            },
+            milliseconds{10000});
         EXPECT_GT(litPixels(second), kSomeTrails);
         EXPECT_GT(changedPixels(first, second), kSomeTrails);
     }
