@@ -1,4 +1,5 @@
 #include "button/command_logic.h"
+#include "support/case_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -116,8 +117,7 @@ TEST_P(TransitionTest, MovesToItsStateAndPaintsItsPicture) {
     EXPECT_EQ(clicks, row.clicks);
 }
 
-std::string TransitionName(const ::testing::TestParamInfo<Transition>& info) {
-    const Transition& row = info.param;
+std::string TransitionName(const Transition& row) {
     return "From" + std::to_string(row.from) + (row.leftHeld ? "Held" : "") + Name(row.event) + "To" +
            std::to_string(row.to);
 }
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // State 0, before Initialize: a move keeps it, gaining focus makes it 3.
         Transition{0, false, Event::Move, 0, {}, 0}, Transition{0, false, Event::FocusGained, 3, {Skin::Selected}, 0},
         Transition{0, false, Event::LeftRelease, 0, {}, 1}),
-    TransitionName);
+    test::NamedBy(TransitionName));
 
 TEST_F(CommandLogicTest, RightPressNeitherHoldsNorPaintsAndItsReleaseClicks) {
     Reach(kStateHighLight);
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(EveryEvent, DisabledEventTest,
                          ::testing::Values(Event::Move, Event::FocusGained, Event::FocusLost, Event::TickAway,
                                            Event::LeftPress, Event::RightPress, Event::LeftRelease, Event::RightRelease,
                                            Event::MiddleRelease),
-                         [](const auto& event) { return std::string(Name(event.param)); });
+                         test::NamedBy([](Event event) { return Name(event); }));
 
 TEST_F(CommandLogicTest, EnablingAgainPaintsNormalAndKeepsTheFrozenState) {
     Reach(kStateHighLightSelect);

@@ -9,6 +9,8 @@
 #include "button/command_skin.h"
 #include "recording_surface.h"
 #include "runtime/property_bag.h"
+#include "support/case_name.h"
+#include "support/property_value_name.h"
 
 namespace halvora::button {
 namespace {
@@ -77,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionRoundTrip,
                                            CaptionCase{L"command", L"command", true},
                                            CaptionCase{L"Command1", L"Command1", true},
                                            CaptionCase{L"設定", L"設定", true}, CaptionCase{L"ｷｬﾝｾﾙ", L"ｷｬﾝｾﾙ", true},
-                                           CaptionCase{L"", L"", true}));
+                                           CaptionCase{L"", L"", true}),
+                         test::NamedBy([](const CaptionCase& c) {
+                             return c.written.empty() ? std::string("Empty") : test::Spelled(c.written);
+                         }));
 
 TEST(StoredProperties, FirstRunZeroIsStoredAndComesBackForcingBlackText) {
     Instance first;
@@ -220,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Values, UnconvertibleValue,
                                            Unconvertible{"Visible", std::wstring(L"yes")},
                                            Unconvertible{"Visible", std::int16_t{2}},  // refused by the surface
                                            Unconvertible{"Visible", std::int32_t{70000}}),
-                         [](const auto& row) { return std::string(row.param.key) + std::to_string(row.index); });
+                         test::NamedBy([](const Unconvertible& row) {
+                             return row.key + (" " + test::PropertyValueName(row.value));
+                         }));
 
 TEST(StoredProperties, ReadingAndWritingEndWithRefreshLook) {
     Instance instance;

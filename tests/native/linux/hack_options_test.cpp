@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace halvora {
 namespace {
 
@@ -77,6 +79,17 @@ TEST(HackOptions, TheLowestCountsStillMakeAScene) {
     EXPECT_EQ(parsed.options->settings.spriteSize, 1);
 }
 
+// A command line and XScreenSaver's window variable as the words of a case name; "-" and "--"
+// alone and an empty value are spelled out.
+std::string CommandLineName(const std::vector<const char*>& args, const char* xscreensaverWindow) {
+    std::string words;
+    for (const std::string_view arg : args)
+        words += std::string(arg.empty() ? "empty" : arg == "-" ? "dash" : arg == "--" ? "dashdash" : arg) + " ";
+    if (xscreensaverWindow != nullptr)
+        words += std::string("XSCREENSAVER_WINDOW ") + (*xscreensaverWindow ? xscreensaverWindow : "empty");
+    return words;
+}
+
 struct GoodCase {
     std::vector<const char*> args;
     const char* xscreensaverWindow;
@@ -115,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {"-root", "-window-id", "42"}, "0x99", DrawTarget::givenWindow, 42, false, kDefaultDelay},
                       GoodCase{{"-fps", "-delay", "0"}, nullptr, DrawTarget::ownWindow, 0, true, 0},
                       GoodCase{{"--fps", "--delay", "100000"}, nullptr, DrawTarget::ownWindow, 0, true, 100000},
-                      GoodCase{{"-delay", "5", "-delay", "7"}, nullptr, DrawTarget::ownWindow, 0, false, 7}));
+                      GoodCase{{"-delay", "5", "-delay", "7"}, nullptr, DrawTarget::ownWindow, 0, false, 7}),
+    test::NamedBy([](const GoodCase& c) { return CommandLineName(c.args, c.xscreensaverWindow); }));
 
 TEST(HackOptions, SeedTakesTheWholeUnsignedRange) {
     EXPECT_EQ(parse({"-seed", "0"}).options->seed, 0u);
@@ -181,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"-root"}, "0x", "XSCREENSAVER_WINDOW is not a window id: '0x'"},
         // A bad option is found even after a good one, and a value is never taken as an option.
         BadCase{{"-root", "-fps", "-bogus"}, nullptr, "unknown option '-bogus'"},
-        BadCase{{"-fields", "-fps"}, nullptr, "-fields takes a whole number, not '-fps'"}));
+        BadCase{{"-fields", "-fps"}, nullptr, "-fields takes a whole number, not '-fps'"}),
+    test::NamedBy([](const BadCase& c) { return CommandLineName(c.args, c.xscreensaverWindow); }));
 
 TEST(HackOptions, WindowIdsAreDecimalOrHexadecimal) {
     EXPECT_EQ(parseWindowId("0x600008"), 0x600008ul);

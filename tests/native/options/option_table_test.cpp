@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace halvora {
 namespace {
 
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"SeedBeyondThirtyTwoBits",
                               {"-seed", "4294967296"},
                               "-seed takes 0 to 4294967295, not '4294967296'"}),
-    [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
+    test::NamedBy(&Refusal::name));
 
 }  // namespace
 }  // namespace halvora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 namespace halvora::preview {
 namespace {
 
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewFormSizeTest,
                                            SizeCase{
                                                "FarTooLargeStaysZero", std::int64_t{1} << 40, 1, {15.0, 15.0}, 0, 15},
                                            SizeCase{"EmptyBox", 0, 0, {15.0, 15.0}, 0, 0}),
-                         [](const auto& named) { return std::string(named.param.name); });
+                         test::NamedBy(&SizeCase::name));
 
 }  // namespace
 }  // namespace halvora::preview

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "support/case_name.h"
+
 namespace halvora::renderer {
 namespace {
 
@@ -62,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Travel, ThresholdTest,
                                          MoveCase{{196, 200}, false}, MoveCase{{200, 196}, false},
                                          MoveCase{{202, 198}, false}, MoveCase{{203, 202}, true},
                                          MoveCase{{205, 200}, true}, MoveCase{{199, 204}, true},
-                                         MoveCase{{195, 200}, true}));
+                                         MoveCase{{195, 200}, true}),
+                         halvora::test::NamedBy(
+                             [](const MoveCase& c) { return halvora::test::CaseName("To", c.to.x, "x", c.to.y); }));
 
 TEST(InputGate, SlowCreepingFollowsTheCursorAndNeverEnds) {
     InputGate gate = gateAt({0, 0});

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace halvora::renderer {
 namespace {
 
@@ -24,6 +26,13 @@ struct ScoreCase {
 
 class PixelFormatScore : public ::testing::TestWithParam<ScoreCase> {};
 
+// Two rows may describe one format, so the row number comes first.
+std::string ScoreCaseName(const ScoreCase& c, std::size_t row) {
+    return test::CaseName("Row", row, " flags 0x", std::hex, c.format.flags, std::dec, " type ",
+                          static_cast<int>(c.format.pixelType), " colour ", static_cast<int>(c.format.colorBits),
+                          " depth ", static_cast<int>(c.format.depthBits));
+}
+
 TEST_P(PixelFormatScore, CountsBitsAndFavoursHardware) {
     EXPECT_EQ(scorePixelFormat(GetParam().format), GetParam().score);
 }
@@ -36,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, PixelFormatScore,
                                            // Wine's double-buffered window formats: flags 0x25, no generic flag.
                                            ScoreCase{{0x25, pfd::kTypeRgba, 32, 24}, 2072},
                                            ScoreCase{{kWindowGl | pfd::kGenericAccelerated, pfd::kTypeRgba, 16, 0},
-                                                     2016}));
+                                                     2016}),
+                         test::NamedBy(ScoreCaseName));
 
 INSTANTIATE_TEST_SUITE_P(Skipped, PixelFormatScore,
                          ::testing::Values(ScoreCase{{pfd::kDrawToWindow | pfd::kSupportOpenGl, pfd::kTypeRgba, 32, 24},
@@ -47,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Skipped, PixelFormatScore,
                                                      kPixelFormatSkipped},
                                            ScoreCase{{kWindowGl, pfd::kTypeColorIndex, 32, 24}, kPixelFormatSkipped},
                                            // Wine's single-buffered GDI formats.
-                                           ScoreCase{{0x7c, pfd::kTypeRgba, 32, 24}, kPixelFormatSkipped}));
+                                           ScoreCase{{0x7c, pfd::kTypeRgba, 32, 24}, kPixelFormatSkipped}),
+                         test::NamedBy(ScoreCaseName));
 
 TEST(ChooseBestPixelFormat, TakesTheHighestScoreAsOneBasedIndex) {
     const std::vector<PixelFormatSummary> formats{

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "support/case_name.h"
+#include "support/property_value_name.h"
+
 namespace halvora::runtime {
 namespace {
 
@@ -67,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SameValueTest,
                                            Equality{std::wstring(L"abc"), std::int32_t{0}, false},
                                            Equality{Font(L"Arial", 9), Font(L"Arial", 9), true},
                                            Equality{Font(L"Arial", 9), Font(L"Arial", 10), false},
-                                           Equality{Font(L"Arial", 9), std::wstring(L"Arial"), false}));
+                                           Equality{Font(L"Arial", 9), std::wstring(L"Arial"), false}),
+                         test::NamedBy([](const Equality& e) {
+                             return test::PropertyValueName(e.a) + " and " + test::PropertyValueName(e.b) +
+                                    (e.same ? " same" : " different");
+                         }));
 
 TEST(PropertyValueConversion, Booleans) {
     EXPECT_EQ(ToBoolean(std::wstring(L"True")), true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 namespace halvora {
 namespace {
 
@@ -11,6 +13,8 @@ struct ColourCase {
 };
 
 class HueToRgb : public ::testing::TestWithParam<ColourCase> {};
+
+std::string ColourCaseName(const ColourCase& c) { return test::CaseName("Hue", c.h, "Saturation", c.s, "Value", c.v); }
 
 TEST_P(HueToRgb, GivesTheWorkedColour) {
     const ColourCase& c = GetParam();
@@ -25,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, HueToRgb,
                          ::testing::Values(ColourCase{0.0f, 0.0f, 1.0f, {1.0f, 1.0f, 1.0f}},
                                            ColourCase{0.5f, 1.0f, 1.0f, {0.0f, 1.0f, 1.0f}},
                                            ColourCase{0.25f, 1.0f, 0.5f, {0.250001f, 0.5f, 0.0f}},
-                                           ColourCase{1.0f, 1.0f, 1.0f, {1.0f, 0.0f, -0.0000019f}}));
+                                           ColourCase{1.0f, 1.0f, 1.0f, {1.0f, 0.0f, -0.0000019f}}),
+                         test::NamedBy(ColourCaseName));
 
 // Every sector, and saturation with brightness, to the last bit.
 class HueToRgbExact : public ::testing::TestWithParam<ColourCase> {};
@@ -43,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Sectors, HueToRgbExact,
                                            ColourCase{0.75f, 1.0f, 1.0f, {0.499998093f, 0.0f, 1.0f}},
                                            ColourCase{0.9f, 1.0f, 1.0f, {1.0f, 0.0f, 0.599998236f}},
                                            ColourCase{1.0f, 1.0f, 1.0f, {1.0f, 0.0f, -1.90734863e-06f}},
-                                           ColourCase{0.75f, 0.5f, 0.5f, {0.374999523f, 0.25f, 0.5f}}));
+                                           ColourCase{0.75f, 0.5f, 0.5f, {0.374999523f, 0.25f, 0.5f}}),
+                         test::NamedBy(ColourCaseName));
 
 TEST(HueToRgbEdges, SubtractsSingleFloatsNotDecimals) {
     // 1 - (1 - 0.833333) * 6 would be -0.000002; the float 0.833333 gives -0.0000019.

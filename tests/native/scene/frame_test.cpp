@@ -10,6 +10,7 @@
 #include "scene/null_gl.h"
 #include "scene/scene_settings.h"
 #include "scene/spin.h"
+#include "support/case_name.h"
 
 namespace halvora {
 namespace {
@@ -30,7 +31,8 @@ TEST_P(FadeAlpha, FallsWithTheFourthRootOfTheBlur) {
 
 INSTANTIATE_TEST_SUITE_P(WorkedValues, FadeAlpha,
                          ::testing::Values(FadeCase{1, 0.34505f}, FadeCase{16, 0.1901f}, FadeCase{30, 0.1373632f},
-                                           FadeCase{100, 0.0100051f}));
+                                           FadeCase{100, 0.0100051f}),
+                         test::NamedBy([](const FadeCase& c) { return test::CaseName("Blur", c.blurAmount); }));
 
 TEST(FadeAlphaPrecision, UsesTheSingleFloatScale) {
     EXPECT_EQ(fadeAlpha(16), static_cast<float>(0.5 - 2.0 * static_cast<double>(0.15495f)));
@@ -400,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, FadeStripWidth,
                          ::testing::Values(StripCase{4.0 / 3.0, false}, StripCase{5.0 / 4.0, false},
                                            StripCase{16.0 / 10.0, false}, StripCase{9.0 / 16.0, false},
                                            StripCase{16.0 / 9.0, true}, StripCase{21.0 / 9.0, true},
-                                           StripCase{32.0 / 9.0, true}));
+                                           StripCase{32.0 / 9.0, true}),
+                         test::NamedBy([](const StripCase& c) { return test::CaseName("Aspect", c.aspect); }));
 
 TEST(FadeStripWidth, WithoutAProjectionTheStripKeepsItsWidth) {
     EXPECT_EQ(fadeStripHalfWidth(kIdentityMatrix), kFadeStripHalfWidth);

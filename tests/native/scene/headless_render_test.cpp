@@ -19,6 +19,7 @@
 #include "scene/null_gl.h"
 #include "scene/opengl_backend.h"
 #include "scene/scene_views.h"
+#include "support/case_name.h"
 
 namespace halvora {
 namespace {
@@ -140,7 +141,10 @@ TEST_P(WideScreen, EdgeColumnsAreNoBrighterThanTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenByNineAndWider, WideScreen,
-                         ::testing::Values(std::array<int32_t, 2>{1280, 720}, std::array<int32_t, 2>{1680, 720}));
+                         ::testing::Values(std::array<int32_t, 2>{1280, 720}, std::array<int32_t, 2>{1680, 720}),
+                         test::NamedBy([](const std::array<int32_t, 2>& size) {
+                             return test::CaseName(size[0], "x", size[1]);
+                         }));
 
 // A 4:3 picture is the one the saver always drew: this one was made by the drawing that
 // called the display list once per point, before the sprites were batched.

@@ -10,6 +10,7 @@
 #include "scene/flow_field.h"
 #include "scene/scene_settings.h"
 #include "scene/trail.h"
+#include "support/case_name.h"
 
 namespace halvora {
 namespace {
@@ -164,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, ReseedCountdown,
                          ::testing::Values(CountdownCase{80, 0, 441}, CountdownCase{80, 32767, 882},
                                            CountdownCase{80, 16384, 441 + 220}, CountdownCase{100, 0, 1},
                                            CountdownCase{100, 32766, 1}, CountdownCase{100, 32767, 2},
-                                           CountdownCase{1, 32767, 20000}, CountdownCase{101, 32767, 0}));
+                                           CountdownCase{1, 32767, 20000}, CountdownCase{101, 32767, 0}),
+                         test::NamedBy([](const CountdownCase& c) {
+                             return test::CaseName("Rate", c.reseedRate, "Draw", c.draw);
+                         }));
 
 TEST(FieldStep, FirstStepReseedsKeepingTheVelocities) {
     FlowField field = fieldFrom(5);
@@ -244,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, CoefficientDrift,
                          ::testing::Values(DriftCase{0.5f, 0.5f, 1.0f, -0.5f}, DriftCase{0.9f, 0.2f, 1.0f, -0.2f},
                                            DriftCase{-0.5f, -0.5f, -1.0f, 0.5f},
                                            DriftCase{-0.99f, -0.25f, -1.0f, 0.25f}, DriftCase{0.25f, 0.5f, 0.75f, 0.5f},
-                                           DriftCase{0.75f, 0.125f, 0.875f, 0.125f}));
+                                           DriftCase{0.75f, 0.125f, 0.875f, 0.125f}),
+                         test::NamedBy([](const DriftCase& d) { return test::CaseName("From ", d.c, " by ", d.v); }));
 
 Coefficients onlyDrive() {
     Coefficients c{};
@@ -324,7 +329,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HueAndSaturation,
                                            HueCase{kFar, 0.5f, 0.0f, 0.5f, 0.75f},  // held at 1, then 1.5 wraps down
                                            HueCase{kOrigin, 0.75f, -1.0f, 0.75f, 0.9375f},  // |-0.25|
                                            HueCase{kOrigin, 0.5f, 0.75f, 0.5f, 0.9375f},  // 1.25 loses its integer part
-                                           HueCase{kOrigin, 0.0f, 0.0f, 0.0f, 1.0f}));
+                                           HueCase{kOrigin, 0.0f, 0.0f, 0.0f, 1.0f}),
+                         test::NamedBy([](const HueCase& h) {
+                             return test::CaseName(h.from.x == 0.0f ? "Origin" : "Far", " c7 ", h.c7, " c0 ", h.c0);
+                         }));
 
 TEST(TrailPointMap, RunawayHueAndSaturationStayNotANumber) {
     const TrailPoint q = nextTrailPoint({kNaN, 0.0f, 0.0f, 0.0f, 0.0f}, {}, onlyDrive());
@@ -379,7 +387,10 @@ TEST_P(DivergenceGuard, LeavesARunawayInAnyOtherSlot) {
     EXPECT_EQ(random.state(), 42u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runaways, DivergenceGuard, ::testing::Values(2e9f, -2e9f, kNaN));
+INSTANTIATE_TEST_SUITE_P(Runaways, DivergenceGuard, ::testing::Values(2e9f, -2e9f, kNaN),
+                         test::NamedBy([](float towards) {
+                             return std::isnan(towards) ? "NotANumber" : towards > 0 ? "TwoBillion" : "MinusTwoBillion";
+                         }));
 
 TEST(DivergenceGuardLimits, KeepsPositionsUpToTheLimit) {
     Runaway r = runawayTowards(1e9f, 2);

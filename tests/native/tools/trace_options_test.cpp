@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/case_name.h"
 
 namespace halvora {
 namespace {
@@ -59,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--every", "two"}, std::vector<const char*>{"--bogus"},
                       std::vector<const char*>{"--set", "trailLength=0"},
                       std::vector<const char*>{"--set", "fieldCount=2000000000", "--set", "trailsPerField=2000000000",
-                                               "--set", "trailLength=2000000000"}));
+                                               "--set", "trailLength=2000000000"}),
+    // "spinSpeed=" and "spinSpeed" are two cases: the sign reads "is".
+    test::NamedBy([](const std::vector<const char*>& args) {
+        std::string words;
+        for (const std::string_view arg : args) {
+            for (const char c : arg) words += c == '=' ? std::string(" is ") : std::string(1, c);
+            words += ' ';
+        }
+        return words;
+    }));
 
 TEST(TracePrintsFrame, EveryKthAndTheLastNeverTwice) {
     std::vector<int32_t> printed;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_session.h"
+#include "support/case_name.h"
 
 namespace halvora::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(SettingsDialogRepeat, ConfirmingStoresTheTypedTrack) {
 INSTANTIATE_TEST_SUITE_P(Typed, SettingsDialogRepeat,
                          ::testing::Values(Typed{"7", 7}, Typed{"2.5", 2}, Typed{"3.5", 4}, Typed{"abc", 0},
                                            Typed{"40000", 0}, Typed{"31", 31}),
-                         [](const auto& test) { return "Case" + std::to_string(test.index); });
+                         NamedBy([](const Typed& typed) { return CaseName("Typed ", typed.keys); }));
 
 TEST(SettingsDialogRepeatList, ChoosingTheEmptyItemStoresZero) {
     DialogSession session;

@@ -15,6 +15,7 @@
 #include "launcher_session.h"
 #include "runtime/ansi_text.h"
 #include "sink_recording.h"
+#include "support/case_name.h"
 
 namespace halvora::test {
 namespace {
@@ -170,7 +171,7 @@ TEST_P(JapaneseFolder, ASoundFileChosenInAJapaneseFolderIsKeptAsAPathTheCodePage
 }
 
 INSTANTIATE_TEST_SUITE_P(ThisEnvironment, JapaneseFolder, ::testing::Values(UINT{HALVORA_TEST_CODEPAGE}),
-                         [](const auto& row) { return "CodePage" + std::to_string(row.param); });
+                         NamedBy([](UINT codePage) { return CaseName("CodePage", codePage); }));
 
 }  // namespace
 }  // namespace halvora::test

@@ -27,7 +27,8 @@ struct MessageBoxLook {
 };
 MessageBoxLook LookAt(HWND messageBox);
 
-// Ends the real renderer the way a user does: a mouse click over its full-screen window.
+// Ends the real renderer the way a user does, once its full-screen window is in front: a mouse
+// click over it.
 void EndRendererByClick();
 
 // How long, after the renderer's window vanished, the launcher's process took to end; nothing

@@ -8,10 +8,10 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
+#include "support/case_name.h"
 #include "test_display.h"
 #include "xvfb_server.h"
 
@@ -56,12 +56,18 @@ protected:
         ASSERT_TRUE(lit) << "no trails; the hack said: " << hack->standardError();
     }
 
-    // Two readings a moment apart differ: the trails move.
+    // A later reading differs from the first: the trails move. On a busy machine the hack may
+    // draw no frame for longer than a moment, so the later reading is waited for.
     void expectMovingTrailsIn(Window window) {
         ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
         const Picture first = screen->read(window);
-        std::this_thread::sleep_for(milliseconds{300});
-        const Picture second = screen->read(window);
+        Picture second = first;
+        waitUntil(
+            [&] {
+                second = screen->read(window);
+                return changedPixels(first, second) > kSomeTrails;
+            },
+            milliseconds{10000});
         EXPECT_GT(litPixels(second), kSomeTrails);
         EXPECT_GT(changedPixels(first, second), kSomeTrails);
     }
@@ -135,11 +141,9 @@ TEST_P(HackStopSignal, EndsItWithinASecondWithStatusZero) {
     expectCleanEndWithin(milliseconds{1000});
 }
 
-std::string signalName(const ::testing::TestParamInfo<int>& param) {
-    return param.param == SIGTERM ? "SIGTERM" : "SIGINT";
-}
+std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
 
-INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), signalName);
+INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), NamedBy(signalName));
 
 TEST_F(HackOnXvfb, EndsWhenItsWindowGoesAway) {
     const Window window = screen->createWindow(0, 0, 320, 240);
@@ -204,13 +208,14 @@ TEST_P(HackOwnWindow, Is640By480TitledHalvoraAndEndsWhenAsked) {
     EXPECT_FALSE(screen->sizeOf(*window)) << "the window is left behind";
 }
 
-std::string endName(const ::testing::TestParamInfo<OwnWindowEnd>& param) {
+std::string endName(OwnWindowEnd end) {
     constexpr const char* kNames[] = {"close", "q", "Escape"};
-    return kNames[static_cast<int>(param.param)];
+    return kNames[static_cast<int>(end)];
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseQAndEscape, HackOwnWindow,
-                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape), endName);
+                         ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape),
+                         NamedBy(endName));
 
 TEST_F(HackOnXvfb, OwnWindowKeepsRunningOnOtherKeys) {
     startHack({});
@@ -257,7 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{{"-length"}, "", "halvora: -length needs a value\n"},
                       BadCommand{{"-root"},
                                  "XSCREENSAVER_WINDOW=nowhere",
-                                 "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}));
+                                 "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}),
+    NamedBy([](const BadCommand& c) {
+        std::string words;
+        for (const std::string& arg : c.args) words += arg + " ";
+        return words + c.environment;
+    }));
 
 TEST(HackHelp, PrintsTheUsageAndEnds) {
     std::string error;

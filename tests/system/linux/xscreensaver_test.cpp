@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -134,9 +133,15 @@ TEST_F(XScreenSaverSession, ActivatingShowsTheMovingTrailsAndDeactivatingEndsThe
     const bool lit =
         waitUntil([&] { return litPixels(screen->read(screen->root())) > kSomeTrails; }, milliseconds{10000});
     ASSERT_TRUE(lit) << daemon->standardError();
+    // On a busy machine the hack may draw no frame for longer than a moment.
     const Picture first = screen->read(screen->root());
-    std::this_thread::sleep_for(milliseconds{300});
-    const Picture second = screen->read(screen->root());
+    Picture second = first;
+    waitUntil(
+        [&] {
+            second = screen->read(screen->root());
+            return changedPixels(first, second) > kSomeTrails;
+        },
+        milliseconds{10000});
     EXPECT_GT(litPixels(second), kSomeTrails);
     EXPECT_GT(changedPixels(first, second), kSomeTrails);
 

@@ -5,6 +5,6 @@
 namespace halvora::test {
 
 INSTANTIATE_TEST_SUITE_P(At144Dpi, PreviewInBoxTest, ::testing::Values(BoxSize{152, 112}, BoxSize{300, 200}),
-                         boxSizeName);
+                         NamedBy(boxSizeName));
 
 }  // namespace halvora::test

@@ -10,6 +10,7 @@
 
 #include "driver/driver.h"
 #include "preview_box.h"
+#include "support/case_name.h"
 
 namespace halvora::test {
 
@@ -55,8 +56,6 @@ protected:
     void SetUp() override;
 };
 
-inline std::string boxSizeName(const ::testing::TestParamInfo<BoxSize>& named) {
-    return std::to_string(named.param.width) + "x" + std::to_string(named.param.height);
-}
+inline std::string boxSizeName(const BoxSize& box) { return CaseName(box.width, "x", box.height); }
 
 }  // namespace halvora::test

@@ -16,7 +16,8 @@ namespace halvora::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(BoxSizes, PreviewInBoxTest,
-                         ::testing::Values(BoxSize{152, 112}, BoxSize{300, 200}, BoxSize{100, 80}), boxSizeName);
+                         ::testing::Values(BoxSize{152, 112}, BoxSize{300, 200}, BoxSize{100, 80}),
+                         NamedBy(boxSizeName));
 
 TEST_F(PreviewTest, DestroyingTheBoxEndsTheLauncher) {
     PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
@@ -111,13 +112,12 @@ TEST_P(UnusableHandleTest, EndsAtOnceWithoutAWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, UnusableHandleTest, ::testing::Values(L"/p", L"/p 0", L"/p 12345", L"/p abc"),
-                         [](const auto& named) {
-                             const std::wstring argument = named.param;
-                             if (argument == L"/p") return std::string("NoNumber");
-                             if (argument == L"/p 0") return std::string("Zero");
-                             if (argument == L"/p 12345") return std::string("NoSuchWindow");
-                             return std::string("NotANumber");
-                         });
+                         NamedBy([](const std::wstring& argument) {
+                             if (argument == L"/p") return "NoNumber";
+                             if (argument == L"/p 0") return "Zero";
+                             if (argument == L"/p 12345") return "NoSuchWindow";
+                             return "NotANumber";
+                         }));
 
 // The guard counts hidden windows too.
 TEST_F(PreviewTest, HiddenWindowTitledLikeTheDialogEndsThePreview) {

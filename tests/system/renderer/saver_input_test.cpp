@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "saver_run.h"
+#include "support/case_name.h"
 
 using namespace halvora::test;
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::this_thread::sleep_for(300ms);
                                     DestroyWindow(other);
                                 }}),
-    [](const testing::TestParamInfo<EndingInput>& param) { return std::string(param.param.name); });
+    NamedBy(&EndingInput::name));
 
 void sendKey(WORD virtualKey, DWORD flags) {
     INPUT input{};

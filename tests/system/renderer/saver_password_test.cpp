@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "saver_run.h"
+#include "support/case_name.h"
 
 using namespace halvora::test;
 
@@ -179,6 +180,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClosingCase{"Windows98ComponentMissing", Component::Missing, true, 0},
                     ClosingCase{"Windows98NoEntryPoint", Component::WithoutEntryPoint, true, 1},
                     ClosingCase{"OrdinaryWindowsNeverLoadsIt", Component::WithEntryPoint, false, 0}),
-    [](const testing::TestParamInfo<ClosingCase>& param) { return std::string(param.param.name); });
+    NamedBy(&ClosingCase::name));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "button/command_logic.h"
 #include "button_window.h"
 #include "support/skin_ring.h"
+#include "support/case_name.h"
 
 namespace halvora::button::testing {
 namespace {
@@ -101,8 +102,7 @@ TEST_P(BorderRing, ShowsTheSkinsRingWithCornersUnscaledAndStripsStretched) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, BorderRing, ::testing::ValuesIn(kSkinCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, BorderRing, ::testing::ValuesIn(kSkinCases), test::NamedBy(&SkinCase::name));
 
 // The ring must tell the states apart, or the test above could not see a wrong picture.
 TEST(SkinPictures, EveryPairDiffersInTheRing) {
@@ -201,8 +201,7 @@ TEST_P(GradientRows, FirstAndLastRowsInsideTheRingFollowTheOrder) {
     EXPECT_EQ(RowMismatches(surface, bottom, GradientRow(GetParam().top, GetParam().bottom, bottom, last)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, GradientRows, ::testing::ValuesIn(kGradientCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, GradientRows, ::testing::ValuesIn(kGradientCases), test::NamedBy(&GradientCase::name));
 
 // --- The caption label ------------------------------------------------------------------
 
