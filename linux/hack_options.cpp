@@ -184,7 +184,7 @@ std::string hackUsage() {
         "                 (neither: a 640x480 window of its own; q or Escape ends it)\n"
         "  -fps           show the frames per second in the lower left corner\n"
         "  -delay N       microseconds from one frame to the next, 0 to 100000 (16667: 60 a second)\n"
-        "  -seed N        the scene's random seed, 0 to 4294967295 (default: the time)\n"
+        "  -seed N        the scene's random seed, 0 to 4294967295 (default: new for every run)\n"
         "scene options (default in brackets):\n";
     for (const SceneOption& option : kSceneOptions) {
         std::string line = "  -" + std::string(option.name) + " N";

@@ -1,5 +1,7 @@
 #include "x_connection.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace halvora {
@@ -10,6 +12,8 @@ namespace {
 struct RecordedErrors {
     int count = 0;
     std::string first;
+    Window watched = None;
+    int statusWhenGone = 0;
 };
 
 RecordedErrors& recordedErrors() {
@@ -17,8 +21,20 @@ RecordedErrors& recordedErrors() {
     return errors;
 }
 
+bool saysWindowIsGone(const RecordedErrors& errors, const XErrorEvent& event) {
+    return errors.watched != None && event.resourceid == errors.watched &&
+           (event.error_code == BadWindow || event.error_code == BadDrawable);
+}
+
 int recordError(Display* display, XErrorEvent* event) {
     RecordedErrors& errors = recordedErrors();
+    if (saysWindowIsGone(errors, *event)) {
+        // Mesa: the software driver asks for the drawable's size every frame (XGetGeometry)
+        // and ignores a failure, sizing its buffers from whatever its uninitialised answer
+        // holds (gigabytes, seen here); a failed request must never return to it. Nothing
+        // of the process outlives it: the server frees its resources with the connection.
+        _exit(errors.statusWhenGone);
+    }
     if (errors.count++ == 0) {
         char text[160];
         XGetErrorText(display, event->error_code, text, sizeof text);
@@ -48,24 +64,20 @@ XConnection::~XConnection() {
     recordedErrors() = {};
 }
 
+void XConnection::endWithWindow(Window window, int status) {
+    recordedErrors().watched = window;
+    recordedErrors().statusWhenGone = status;
+}
+
 std::optional<std::string> XConnection::takeError() {
     RecordedErrors& errors = recordedErrors();
     if (errors.count == 0) {
         return std::nullopt;
     }
     std::string first = std::move(errors.first);
-    errors = {};
+    errors.count = 0;
+    errors.first.clear();
     return first;
-}
-
-bool XConnection::windowExists(Window window) {
-    XSync(display_, False);
-    const RecordedErrors before = recordedErrors();
-    XWindowAttributes attributes;
-    const bool exists = XGetWindowAttributes(display_, window, &attributes) != 0;
-    XSync(display_, False);
-    recordedErrors() = before;
-    return exists;
 }
 
 }  // namespace halvora

@@ -9,8 +9,8 @@
 namespace halvora {
 
 // The connection to the X server named by DISPLAY. X errors are recorded instead of
-// ending the program, as Xlib's default handler would: a window that is given to a hack
-// can go away at any moment, and the drawing that was under way then fails harmlessly.
+// ending the program, as Xlib's default handler would, except those that say the window
+// the hack draws into is gone: such an error ends the process there and then.
 class XConnection {
 public:
     // Null, with the reason, when the server cannot be reached.
@@ -22,10 +22,11 @@ public:
     Display* display() const { return display_; }
     int fd() const { return ConnectionNumber(display_); }
 
+    // From now on a request that fails because `window` no longer exists (BadWindow,
+    // BadDrawable) ends the process with `status` from inside that request.
+    void endWithWindow(Window window, int status);
     // The first X error since the last call, described; none when there was none.
     std::optional<std::string> takeError();
-    // Whether the window still exists; asks the server and forgets the errors of asking.
-    bool windowExists(Window window);
 
 private:
     explicit XConnection(Display* display) : display_(display) {}

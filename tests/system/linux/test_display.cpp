@@ -55,6 +55,24 @@ int changedPixels(const Picture& before, const Picture& after) {
     return count;
 }
 
+double sharedLitBlocks(const Picture& a, const Picture& b, int blockSize) {
+    if (a.width != b.width || a.height != b.height) {
+        return 0;
+    }
+    int inEither = 0;
+    int inBoth = 0;
+    for (int top = 0; top + blockSize <= a.height; top += blockSize) {
+        for (int left = 0; left + blockSize <= a.width; left += blockSize) {
+            const Area block{left, top, left + blockSize, top + blockSize};
+            const bool litA = litPixels(a, block) > 0;
+            const bool litB = litPixels(b, block) > 0;
+            inEither += (litA || litB) ? 1 : 0;
+            inBoth += (litA && litB) ? 1 : 0;
+        }
+    }
+    return inEither == 0 ? 0 : static_cast<double>(inBoth) / inEither;
+}
+
 std::unique_ptr<TestDisplay> TestDisplay::open(const std::string& name, std::string& error) {
     Display* display = XOpenDisplay(name.c_str());
     if (display == nullptr) {

@@ -33,6 +33,9 @@ int litPixels(const Picture& picture, const Area& area);
 int litPixels(const Picture& picture);
 // Pixels that differ by more than 24 in some channel.
 int changedPixels(const Picture& before, const Picture& after);
+// How much of their light two pictures of one size share: of the square blocks (of
+// `blockSize` pixels) lit in either, the fraction lit in both (0 when neither has any).
+double sharedLitBlocks(const Picture& a, const Picture& b, int blockSize);
 
 // The test's own connection to the X server: it makes windows for the hack to draw
 // into, reads what they show, and plays the user and the window manager.
