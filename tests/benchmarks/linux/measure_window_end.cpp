@@ -31,12 +31,6 @@ struct End {
     std::string complaint;
 };
 
-std::string windowIdText(Window window) {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%lx", window);
-    return text;
-}
-
 End measureOneEnd(TestDisplay& screen, const std::string& display, const std::vector<std::string>& command,
                   milliseconds drawingTime) {
     const Window window = screen.createWindow(0, 0, 800, 600);

@@ -13,6 +13,7 @@
 
 #include "child_process.h"
 #include "test_display.h"
+#include "trail_expectations.h"
 #include "xvfb_server.h"
 
 namespace halvora::test {
@@ -22,14 +23,6 @@ using std::chrono::milliseconds;
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-// A frame of the unlit scene lights no pixel; a few hundred lit ones are trails.
-constexpr int kSomeTrails = 200;
-
-std::string windowIdText(Window window) {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%lx", window);
-    return text;
-}
 
 class HackOnXvfb : public ::testing::Test {
 protected:
@@ -57,21 +50,8 @@ protected:
         ASSERT_TRUE(hack);
     }
 
-    // Waits until the window shows trails; fails with the hack's complaints otherwise.
-    void expectTrailsIn(Window window) {
-        const bool lit = waitUntil([&] { return litPixels(screen->read(window)) > kSomeTrails; }, milliseconds{10000});
-        ASSERT_TRUE(lit) << "no trails; the hack said: " << hack->standardError();
-    }
-
-    // Two readings a moment apart differ: the trails move.
-    void expectMovingTrailsIn(Window window) {
-        ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
-        const Picture first = screen->read(window);
-        std::this_thread::sleep_for(milliseconds{300});
-        const Picture second = screen->read(window);
-        EXPECT_GT(litPixels(second), kSomeTrails);
-        EXPECT_GT(changedPixels(first, second), kSomeTrails);
-    }
+    void expectTrailsIn(Window window) { test::expectTrailsIn(*screen, window, *hack); }
+    void expectMovingTrailsIn(Window window) { test::expectMovingTrailsIn(*screen, window, *hack); }
 
     void expectCleanEndWithin(milliseconds timeout) {
         const auto status = hack->waitForExit(timeout);

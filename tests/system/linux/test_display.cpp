@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace halvora::test {
@@ -26,6 +27,12 @@ uint8_t channel(unsigned long pixel, unsigned long mask) {
 }
 
 }  // namespace
+
+std::string windowIdText(Window window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", window);
+    return text;
+}
 
 int litPixels(const Picture& picture, const Area& area) {
     int count = 0;

@@ -28,6 +28,9 @@ struct Area {
     int bottom = 0;
 };
 
+// A window id as the hack's -window-id takes it (0x hexadecimal).
+std::string windowIdText(Window window);
+
 // Pixels in the area with a channel above 40 of 255: drawn light, not the black background.
 int litPixels(const Picture& picture, const Area& area);
 int litPixels(const Picture& picture);
