@@ -1,7 +1,7 @@
 # One place for compiler flags shared by every target of the project.
 add_library(halvora_warnings INTERFACE)
 target_compile_options(halvora_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wno-unused-parameter
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
   $<$<BOOL:${HALVORA_WERROR}>:-Werror>)
 
 if(HALVORA_SANITIZE)

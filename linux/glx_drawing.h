@@ -33,7 +33,6 @@ public:
     GlxDrawing(const GlxDrawing&) = delete;
     GlxDrawing& operator=(const GlxDrawing&) = delete;
 
-    bool doubleBuffered() const { return doubleBuffered_; }
     // Shows the finished frame: a buffer swap, or a finish when single-buffered.
     void present();
 

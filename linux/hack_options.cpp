@@ -2,15 +2,17 @@
 
 #include <array>
 #include <charconv>
-#include <limits>
 #include <system_error>
+#include <vector>
 
-#include "whole_number.h"
+#include "options/option_table.h"
 
 namespace halvora {
 namespace {
 
-// Ranges the scene runs with and still shows light trails:
+// The settings by the names a user types, with the ranges the scene runs with and still shows
+// light trails. The trace tool names them as the code does instead (sceneSettingNamed), since
+// its traces are read against the code. Why these ranges:
 // - counts and length keep a frame at most 10 x 10 x 1000 = 100,000 points (2 MB of trail
 //   memory) and never build an empty field, trail or ring;
 // - the sprite's half-size is size x 0.005 scene units, so 20 already glows over a
@@ -36,79 +38,12 @@ constexpr std::array<SceneOption, 10> kSceneOptions{{
     {"drift", &SceneSettings::driftSpeed, 0, 100, "speed at which the patterns wander"},
 }};
 
-const SceneOption* sceneOptionNamed(std::string_view name) {
-    for (const SceneOption& option : kSceneOptions) {
-        if (option.name == name) {
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
-// XScreenSaver writes options with one dash or, since version 6, with two.
-std::optional<std::string_view> optionName(std::string_view arg) {
-    if (arg.starts_with("--")) {
-        arg.remove_prefix(2);
-    } else if (arg.starts_with("-")) {
-        arg.remove_prefix(1);
-    } else {
-        return std::nullopt;
-    }
-    if (arg.empty()) {
-        return std::nullopt;
-    }
-    return arg;
-}
-
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-bool readWholeNumber(std::string_view arg, std::string_view value, int32_t lowest, int32_t highest,
-                     int32_t& destination, std::string& error) {
-    const auto number = parseWholeNumber<int64_t>(value);
-    if (!number) {
-        error = std::string(arg) + " takes a whole number, not " + quoted(value);
-        return false;
-    }
-    if (*number < lowest || *number > highest) {
-        error = std::string(arg) + " takes " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not " +
-                std::string(value);
-        return false;
-    }
-    destination = static_cast<int32_t>(*number);
-    return true;
-}
-
-// The option that takes a value, applied; false with the reason when it is refused.
-bool applyValueOption(std::string_view name, std::string_view arg, std::string_view value, HackOptions& options,
-                      std::string& error) {
-    if (name == "window-id") {
-        const auto window = parseWindowId(value);
-        if (!window) {
-            error = std::string(arg) + " takes a window id (decimal or 0x hexadecimal), not " + quoted(value);
-            return false;
-        }
-        options.target = DrawTarget::givenWindow;
-        options.windowId = *window;
-        return true;
-    }
-    if (name == "delay") {
-        return readWholeNumber(arg, value, 0, kLongestFrameDelayMicroseconds, options.frameDelayMicroseconds, error);
-    }
-    if (name == "seed") {
-        const auto seed = parseWholeNumber<uint32_t>(value);
-        if (!seed) {
-            error = std::string(arg) + " takes a whole number from 0 to 4294967295, not " + quoted(value);
-            return false;
-        }
-        options.seed = *seed;
-        return true;
-    }
-    const SceneOption* scene = sceneOptionNamed(name);
-    return readWholeNumber(arg, value, scene->lowest, scene->highest, options.settings.*(scene->member), error);
-}
-
-bool takesValue(std::string_view name) {
-    return name == "window-id" || name == "delay" || name == "seed" || sceneOptionNamed(name) != nullptr;
+std::optional<std::string> takeWindowId(std::string_view text, HackOptions& options) {
+    const auto window = parseWindowId(text);
+    if (!window) return "a window id (decimal or 0x hexadecimal)";
+    options.target = DrawTarget::givenWindow;
+    options.windowId = *window;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -134,31 +69,21 @@ std::optional<HackOptions> parseHackOptions(std::span<const char* const> args, c
                                             std::string& error) {
     HackOptions options;
     bool rootAsked = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const auto name = optionName(arg);
-        if (!name) {
-            error = "unexpected argument " + quoted(arg);
-            return std::nullopt;
-        }
-        if (*name == "root") {
-            rootAsked = true;
-        } else if (*name == "fps") {
-            options.showFps = true;
-        } else if (*name == "help" || *name == "h") {
-            options.helpAsked = true;
-        } else if (takesValue(*name)) {
-            if (i + 1 == args.size()) {
-                error = std::string(arg) + " needs a value";
-                return std::nullopt;
-            }
-            if (!applyValueOption(*name, arg, args[++i], options, error)) {
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option " + quoted(arg);
-            return std::nullopt;
-        }
+    std::vector<CommandOption> table{
+        {"root", setFlag(rootAsked)},
+        {"fps", setFlag(options.showFps)},
+        {"help", setFlag(options.helpAsked)},
+        {"h", setFlag(options.helpAsked)},
+        {"window-id", [&options](std::string_view value) { return takeWindowId(value, options); }},
+        {"delay", takeWholeNumber<int32_t>(options.frameDelayMicroseconds, 0, kLongestFrameDelayMicroseconds)},
+        {"seed", takeWholeNumber<uint32_t>(options.seed)},
+    };
+    for (const SceneOption& scene : kSceneOptions) {
+        table.push_back(
+            {scene.name, takeWholeNumber<int32_t>(options.settings.*(scene.member), scene.lowest, scene.highest)});
+    }
+    if (!readCommandOptions(args, table, error)) {
+        return std::nullopt;
     }
     // An explicit -window-id wins over -root.
     if (rootAsked && options.target == DrawTarget::ownWindow) {
@@ -166,7 +91,7 @@ std::optional<HackOptions> parseHackOptions(std::span<const char* const> args, c
         if (xscreensaverWindow != nullptr && *xscreensaverWindow != '\0') {
             const auto window = parseWindowId(xscreensaverWindow);
             if (!window) {
-                error = "XSCREENSAVER_WINDOW is not a window id: " + quoted(xscreensaverWindow);
+                error = "XSCREENSAVER_WINDOW is not a window id: '" + std::string(xscreensaverWindow) + "'";
                 return std::nullopt;
             }
             options.target = DrawTarget::givenWindow;
@@ -183,7 +108,9 @@ std::string hackUsage() {
         "  -window-id ID  draw into the window ID (decimal or 0x hexadecimal)\n"
         "                 (neither: a 640x480 window of its own; q or Escape ends it)\n"
         "  -fps           show the frames per second in the lower left corner\n"
-        "  -delay N       microseconds from one frame to the next, 0 to 100000 (16667: 60 a second)\n"
+        "  -delay N       microseconds from one frame to the next, 0 to 100000 (" +
+        std::to_string(kDefaultFrameDelayMicroseconds) +
+        ": 60 a second)\n"
         "  -seed N        the scene's random seed, 0 to 4294967295 (default: new for every run)\n"
         "scene options (default in brackets):\n";
     for (const SceneOption& option : kSceneOptions) {

@@ -4,12 +4,14 @@
 // -window-id, -fps, -delay), the ten scene settings by names a user understands, and the
 // seed. Plain C++: no X11 here, so every rule is tested natively.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "scene/frame_pacer.h"
 #include "scene/scene_settings.h"
 
 namespace halvora {
@@ -22,7 +24,8 @@ enum class DrawTarget {
 };
 
 // At most 60 frames a second, as the Windows renderer paces itself.
-inline constexpr int32_t kDefaultFrameDelayMicroseconds = 16667;
+inline constexpr int32_t kDefaultFrameDelayMicroseconds =
+    static_cast<int32_t>(std::chrono::round<std::chrono::microseconds>(kSaverFramePeriod).count());
 inline constexpr int32_t kLongestFrameDelayMicroseconds = 100000;
 
 struct HackOptions {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+namespace halvora::renderer {
 namespace {
 
 BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
@@ -28,3 +29,5 @@ std::vector<DisplayMonitor> displayMonitors() {
     EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&monitors));
     return monitors;
 }
+
+}  // namespace halvora::renderer

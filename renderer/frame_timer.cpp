@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+namespace halvora::renderer {
 namespace {
 
 // Windows 10 1803 and later; older systems refuse the flag.
@@ -50,3 +51,5 @@ void FrameTimer::waitOrMessage(std::chrono::nanoseconds delay) {
     // Messages already in the queue count too (MWMO_INPUTAVAILABLE): input ends the saver at once.
     MsgWaitForMultipleObjectsEx(1, &timer_, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
+
+}  // namespace halvora::renderer

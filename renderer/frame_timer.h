@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+namespace halvora::renderer {
+
 // The clock and the wait of the paced message loop: a high-resolution waitable timer where
 // the system offers one, otherwise an ordinary one with the system timer at 1 ms for as long
 // as this object lives.
@@ -25,3 +27,5 @@ private:
     HANDLE timer_ = nullptr;
     bool raisedTimerResolution_ = false;
 };
+
+}  // namespace halvora::renderer

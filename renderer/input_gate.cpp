@@ -1,5 +1,7 @@
 #include "input_gate.h"
 
+namespace halvora::renderer {
+
 int64_t cursorTravel(CursorPoint from, CursorPoint to) {
     const int64_t across = static_cast<int64_t>(from.x) - to.x;
     const int64_t down = static_cast<int64_t>(from.y) - to.y;
@@ -16,3 +18,5 @@ bool InputGate::moveEndsSaver(CursorPoint cursor) {
     savedCursor_ = cursor;
     return false;
 }
+
+}  // namespace halvora::renderer

@@ -5,6 +5,8 @@
 // The rules that turn cursor travel and other input into a close request. Free of the
 // window system so that they can be checked without a screen.
 
+namespace halvora::renderer {
+
 struct CursorPoint {
     int32_t x = 0;
     int32_t y = 0;
@@ -34,3 +36,5 @@ private:
     bool firstMoveSeen_ = false;
     bool closeArmed_ = false;
 };
+
+}  // namespace halvora::renderer

@@ -5,6 +5,6 @@
 
 // The command line is never read: the renderer has a single mode.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    shell().instanceHandle = instance;
-    return runSaverWindow();
+    halvora::renderer::shell().instanceHandle = instance;
+    return halvora::renderer::runSaverWindow();
 }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+namespace halvora::renderer {
 namespace {
 
 // The part of `area` inside `desktop`, in the window's coordinates with y upwards.
-halvora::ClientRect viewportOf(const ScreenRect& desktop, const ScreenRect& area) {
+ClientRect viewportOf(const ScreenRect& desktop, const ScreenRect& area) {
     const int32_t left = std::max(area.left, desktop.left) - desktop.left;
     const int32_t right = std::min(area.right, desktop.right) - desktop.left;
     const int32_t top = std::max(area.top, desktop.top);
@@ -13,18 +14,17 @@ halvora::ClientRect viewportOf(const ScreenRect& desktop, const ScreenRect& area
     return {left, desktop.bottom - bottom, right, desktop.bottom - top};
 }
 
-bool isEmpty(const halvora::ClientRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+bool isEmpty(const ClientRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 }  // namespace
 
-std::vector<halvora::ClientRect> monitorViewports(const ScreenRect& desktop,
-                                                  const std::vector<DisplayMonitor>& monitors) {
-    std::vector<halvora::ClientRect> viewports;
+std::vector<ClientRect> monitorViewports(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors) {
+    std::vector<ClientRect> viewports;
     const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const auto& m) { return m.primary; });
     if (primary != monitors.end() && !isEmpty(viewportOf(desktop, primary->area)))
         viewports.push_back(viewportOf(desktop, primary->area));
     for (auto monitor = monitors.begin(); monitor != monitors.end(); ++monitor) {
-        const halvora::ClientRect viewport = viewportOf(desktop, monitor->area);
+        const ClientRect viewport = viewportOf(desktop, monitor->area);
         if (monitor != primary && !isEmpty(viewport)) viewports.push_back(viewport);
     }
     if (viewports.empty()) viewports.push_back({0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top});
@@ -35,3 +35,5 @@ uint32_t monitorSceneSeed(uint32_t windowSeed, std::size_t index) {
     // Steps of the golden ratio's fraction keep the seeds of neighbouring monitors far apart.
     return windowSeed + static_cast<uint32_t>(index) * 0x9E3779B9u;
 }
+
+}  // namespace halvora::renderer

@@ -1,8 +1,9 @@
 #include "password.h"
 
-namespace {
+#include "shell_state.h"
 
-bool dialogActive = false;
+namespace halvora::renderer {
+namespace {
 
 using VerifyScreenSavePwdFn = BOOL(WINAPI*)(HWND);
 
@@ -16,16 +17,14 @@ bool runsOnWindows9x() {
 BOOL askComponent(VerifyScreenSavePwdFn verify, HWND window) {
     BOOL previouslyRunning = FALSE;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, TRUE, &previouslyRunning, 0);
-    dialogActive = true;
+    shell().passwordDialogActive = true;
     const BOOL allowed = verify(window);
-    dialogActive = false;
+    shell().passwordDialogActive = false;
     SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, FALSE, &previouslyRunning, 0);
     return allowed;
 }
 
 }  // namespace
-
-bool passwordDialogActive() { return dialogActive; }
 
 BOOL verifyPassword(HWND window) {
     if (!runsOnWindows9x()) return TRUE;
@@ -44,3 +43,5 @@ BOOL verifyPassword(HWND window) {
     FreeLibrary(library);
     return allowed;
 }
+
+}  // namespace halvora::renderer

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-// Asks the Windows 95/98 screen-saver password component whether the saver may close.
-// Non-zero allows closing, 0 keeps the saver running.
+namespace halvora::renderer {
+
+// Asks the Windows 95/98 screen-saver password component whether the saver may close, with
+// the shell's passwordDialogActive set while it asks. Non-zero allows closing, 0 keeps the
+// saver running.
 BOOL verifyPassword(HWND window);
 
-// True exactly while the component's entry point runs.
-bool passwordDialogActive();
+}  // namespace halvora::renderer

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace halvora {
+namespace halvora::renderer {
 
 int scorePixelFormat(const PixelFormatSummary& format) {
     constexpr uint32_t kRequired = pfd::kDrawToWindow | pfd::kSupportOpenGl | pfd::kDoubleBuffer;
@@ -34,4 +34,4 @@ int chooseBestPixelFormat(const std::vector<PixelFormatSummary>& formats) {
     return bestIndex;
 }
 
-}  // namespace halvora
+}  // namespace halvora::renderer

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace halvora {
+namespace halvora::renderer {
 
 // PIXELFORMATDESCRIPTOR flag and type values, as wingdi.h defines them.
 namespace pfd {
@@ -44,4 +44,4 @@ inline constexpr PixelFormatSummary kFallbackPixelFormat{
     .depthBits = 24,
 };
 
-}  // namespace halvora
+}  // namespace halvora::renderer

@@ -2,14 +2,14 @@
 
 #include "display_monitors.h"
 #include "frame_timer.h"
-#include "wgl_context.h"
-#include "password.h"
 #include "resource_ids.h"
 #include "shell_state.h"
+#include "window_graphics.h"
 #include "window_layers.h"
 
 #include "scene/frame_pacer.h"
 
+namespace halvora::renderer {
 namespace {
 
 constexpr const char* saverClassName = "WindowsScreenSaverClass";
@@ -44,19 +44,19 @@ HWND createSaverWindow(const ScreenRect& desktop) {
 }
 
 void runIdlePass() {
-    if (shell().animationRunning && !passwordDialogActive()) drawGraphicsFrame();
+    if (shell().animationRunning && !shell().passwordDialogActive) drawGraphicsFrame();
 }
 
 // Messages always come first; while the queue is empty the loop draws a frame whenever one is
 // due and otherwise waits for the next tick or the next message, whichever comes first.
 int runMessageLoop() {
-    halvora::FramePacer pacer(halvora::kSaverFramePeriod);
+    FramePacer pacer(kSaverFramePeriod);
     FrameTimer timer;
     MSG message{};
     for (;;) {
         while (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             const auto wait = pacer.waitBeforeFrame(FrameTimer::now());
-            if (wait > halvora::FramePacer::Duration::zero()) {
+            if (wait > FramePacer::Duration::zero()) {
                 timer.waitOrMessage(wait);
                 continue;
             }
@@ -84,3 +84,5 @@ int runSaverWindow() {
     SetForegroundWindow(shell().saverWindow);
     return runMessageLoop();
 }
+
+}  // namespace halvora::renderer

@@ -4,22 +4,26 @@
 
 #include <vector>
 
+namespace halvora::renderer {
+
 // The portable scoring rule carries its own copies of the descriptor's flag values.
-static_assert(halvora::pfd::kDoubleBuffer == PFD_DOUBLEBUFFER && halvora::pfd::kDrawToWindow == PFD_DRAW_TO_WINDOW &&
-              halvora::pfd::kSupportOpenGl == PFD_SUPPORT_OPENGL &&
-              halvora::pfd::kGenericFormat == PFD_GENERIC_FORMAT &&
-              halvora::pfd::kGenericAccelerated == PFD_GENERIC_ACCELERATED &&
-              halvora::pfd::kTypeRgba == PFD_TYPE_RGBA && halvora::pfd::kTypeColorIndex == PFD_TYPE_COLORINDEX);
+static_assert(pfd::kDoubleBuffer == PFD_DOUBLEBUFFER);
+static_assert(pfd::kDrawToWindow == PFD_DRAW_TO_WINDOW);
+static_assert(pfd::kSupportOpenGl == PFD_SUPPORT_OPENGL);
+static_assert(pfd::kGenericFormat == PFD_GENERIC_FORMAT);
+static_assert(pfd::kGenericAccelerated == PFD_GENERIC_ACCELERATED);
+static_assert(pfd::kTypeRgba == PFD_TYPE_RGBA);
+static_assert(pfd::kTypeColorIndex == PFD_TYPE_COLORINDEX);
 
 namespace {
 
-halvora::PixelFormatSummary summaryOf(const PIXELFORMATDESCRIPTOR& descriptor) {
+PixelFormatSummary summaryOf(const PIXELFORMATDESCRIPTOR& descriptor) {
     return {static_cast<uint32_t>(descriptor.dwFlags), descriptor.iPixelType, descriptor.cColorBits,
             descriptor.cDepthBits};
 }
 
-std::vector<halvora::PixelFormatSummary> describeDeviceFormats(HDC deviceContext) {
-    std::vector<halvora::PixelFormatSummary> formats;
+std::vector<PixelFormatSummary> describeDeviceFormats(HDC deviceContext) {
+    std::vector<PixelFormatSummary> formats;
     PIXELFORMATDESCRIPTOR descriptor{};
     for (int index = 1; DescribePixelFormat(deviceContext, index, sizeof descriptor, &descriptor) != 0; ++index)
         formats.push_back(summaryOf(descriptor));
@@ -29,7 +33,7 @@ std::vector<halvora::PixelFormatSummary> describeDeviceFormats(HDC deviceContext
 }  // namespace
 
 PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor() {
-    const halvora::PixelFormatSummary& fallback = halvora::kFallbackPixelFormat;
+    const PixelFormatSummary& fallback = kFallbackPixelFormat;
     PIXELFORMATDESCRIPTOR descriptor{};
     descriptor.nSize = sizeof descriptor;
     descriptor.nVersion = 1;
@@ -42,7 +46,7 @@ PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor() {
 }
 
 void choosePixelFormat(HDC deviceContext) {
-    const int best = halvora::chooseBestPixelFormat(describeDeviceFormats(deviceContext));
+    const int best = chooseBestPixelFormat(describeDeviceFormats(deviceContext));
     PIXELFORMATDESCRIPTOR descriptor{};
     if (best != 0) {
         DescribePixelFormat(deviceContext, best, sizeof descriptor, &descriptor);
@@ -52,3 +56,5 @@ void choosePixelFormat(HDC deviceContext) {
     descriptor = fallbackPixelFormatDescriptor();
     SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &descriptor), &descriptor);
 }
+
+}  // namespace halvora::renderer

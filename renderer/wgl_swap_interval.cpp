@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+namespace halvora::renderer {
 namespace {
 
 using GetExtensionsStringArbFn = const char*(WINAPI*)(HDC);
@@ -37,3 +38,5 @@ void syncSwapsToRefresh(HDC deviceContext) {
     if (!listsExtension(wglExtensions(deviceContext), "WGL_EXT_swap_control")) return;
     if (auto swapInterval = wglFunction<SwapIntervalExtFn>("wglSwapIntervalEXT")) swapInterval(1);
 }
+
+}  // namespace halvora::renderer

@@ -1,9 +1,10 @@
 #include "window_layers.h"
 
-#include "wgl_context.h"
 #include "password.h"
 #include "shell_state.h"
+#include "window_graphics.h"
 
+namespace halvora::renderer {
 namespace {
 
 CursorPoint cursorNow() {
@@ -85,7 +86,7 @@ LRESULT lifecycleHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) return closeAllowed(window) ? DefWindowProcA(window, message, wParam, lParam) : 0;
-    if (passwordDialogActive()) return DefWindowProcA(window, message, wParam, lParam);
+    if (shell().passwordDialogActive) return DefWindowProcA(window, message, wParam, lParam);
 
     switch (message) {
         case WM_SHOWWINDOW:
@@ -112,3 +113,5 @@ LRESULT inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+}  // namespace halvora::renderer

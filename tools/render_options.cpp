@@ -2,62 +2,38 @@
 
 #include <string_view>
 
-#include "whole_number.h"
+#include "options/option_table.h"
 
 namespace halvora {
 namespace {
 
-template <class Integer>
-bool parseWhole(std::string_view text, Integer& value) {
-    const auto parsed = parseWholeNumber<Integer>(text);
-    if (parsed) {
-        value = *parsed;
-    }
-    return parsed.has_value();
-}
+constexpr int32_t kLargestSide = 16384;
 
-bool parseSize(std::string_view text, int32_t& width, int32_t& height) {
-    constexpr int32_t kLargestSide = 16384;
+std::optional<std::string> takeSize(std::string_view text, int32_t& width, int32_t& height) {
+    const std::optional<std::string> refused = "WIDTHxHEIGHT, each 1 to " + std::to_string(kLargestSide);
     const auto x = text.find('x');
-    return x != std::string_view::npos && parseWhole(text.substr(0, x), width) &&
-           parseWhole(text.substr(x + 1), height) && width > 0 && height > 0 && width <= kLargestSide &&
-           height <= kLargestSide;
+    if (x == std::string_view::npos) return refused;
+    if (takeWholeNumber<int32_t>(width, 1, kLargestSide)(text.substr(0, x)) ||
+        takeWholeNumber<int32_t>(height, 1, kLargestSide)(text.substr(x + 1)))
+        return refused;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<RenderOptions> parseRenderOptions(std::span<const char* const> args, std::string& error) {
     RenderOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--per-point" || arg == "--compare") {
-            (arg == "--per-point" ? options.perPoint : options.compare) = true;
-            continue;
-        }
-        if (i + 1 == args.size()) {
-            error = "'" + std::string(arg) + "' needs a value";
-            return std::nullopt;
-        }
-        const std::string_view value = args[++i];
-        bool valid = true;
-        if (arg == "--seed") {
-            valid = parseWhole(value, options.seed);
-        } else if (arg == "--frames") {
-            valid = parseWhole(value, options.frames) && options.frames >= 0;
-        } else if (arg == "--warm-up") {
-            valid = parseWhole(value, options.warmUp) && options.warmUp >= 0;
-        } else if (arg == "--size") {
-            valid = parseSize(value, options.width, options.height);
-        } else if (arg == "--out") {
-            options.out = value;
-        } else {
-            error = "unknown argument '" + std::string(arg) + "'";
-            return std::nullopt;
-        }
-        if (!valid) {
-            error = "bad value '" + std::string(value) + "' for " + std::string(arg);
-            return std::nullopt;
-        }
+    const CommandOption table[] = {
+        {"seed", takeWholeNumber<uint32_t>(options.seed)},
+        {"frames", takeWholeNumber<int32_t>(options.frames, 0)},
+        {"warm-up", takeWholeNumber<int32_t>(options.warmUp, 0)},
+        {"size", [&options](std::string_view value) { return takeSize(value, options.width, options.height); }},
+        {"out", takeText(options.out)},
+        {"per-point", setFlag(options.perPoint)},
+        {"compare", setFlag(options.compare)},
+    };
+    if (!readCommandOptions(args, table, error)) {
+        return std::nullopt;
     }
     if (options.out.empty() && !options.compare) {
         error = "--out FILE.png is required";

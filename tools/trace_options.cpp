@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "whole_number.h"
+#include "options/option_table.h"
 
 namespace halvora {
 namespace {
@@ -18,68 +18,30 @@ bool settingsCanRun(const SceneSettings& s) {
     return s.fieldCount == 0 || pointsPerField <= kMostPoints / s.fieldCount;
 }
 
-bool applySetting(std::string_view assignment, SceneSettings& settings, std::string& error) {
+// --set NAME=VALUE, with NAME as the scene's code spells it.
+std::optional<std::string> applySetting(std::string_view assignment, SceneSettings& settings) {
     const auto equals = assignment.find('=');
-    if (equals == std::string_view::npos) {
-        error = "--set expects NAME=VALUE, got '" + std::string(assignment) + "'";
-        return false;
-    }
-    const std::string_view name = assignment.substr(0, equals);
-    const std::string_view text = assignment.substr(equals + 1);
-    const auto member = sceneSettingNamed(name);
-    if (member == nullptr) {
-        error = "unknown scene setting '" + std::string(name) + "'";
-        return false;
-    }
-    const auto value = parseWholeNumber<int32_t>(text);
-    if (!value) {
-        error = "value of " + std::string(name) + " is not an integer: '" + std::string(text) + "'";
-        return false;
-    }
-    settings.*member = *value;
-    return true;
+    if (equals == std::string_view::npos) return "NAME=VALUE";
+    const auto member = sceneSettingNamed(assignment.substr(0, equals));
+    if (member == nullptr) return "the name of a scene setting before '='";
+    if (auto takes = takeWholeNumber<int32_t>(settings.*member)(assignment.substr(equals + 1)))
+        return *takes + " after '='";
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<TraceOptions> parseTraceOptions(std::span<const char* const> args, std::string& error) {
     TraceOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--draws") {
-            options.draws = true;
-            continue;
-        }
-        if (arg != "--seed" && arg != "--frames" && arg != "--every" && arg != "--set") {
-            error = "unknown argument '" + std::string(arg) + "'";
-            return std::nullopt;
-        }
-        if (i + 1 == args.size()) {
-            error = std::string(arg) + " needs a value";
-            return std::nullopt;
-        }
-        const std::string_view value = args[++i];
-        if (arg == "--set") {
-            if (!applySetting(value, options.settings, error)) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (arg == "--seed") {
-            const auto seed = parseWholeNumber<uint32_t>(value);
-            if (!seed) {
-                error = "--seed expects an unsigned 32-bit integer, got '" + std::string(value) + "'";
-                return std::nullopt;
-            }
-            options.seed = *seed;
-            continue;
-        }
-        const auto count = parseWholeNumber<int32_t>(value);
-        if (!count || *count < 0) {
-            error = std::string(arg) + " expects a non-negative integer, got '" + std::string(value) + "'";
-            return std::nullopt;
-        }
-        (arg == "--frames" ? options.frames : options.every) = *count;
+    const CommandOption table[] = {
+        {"seed", takeWholeNumber<uint32_t>(options.seed)},
+        {"frames", takeWholeNumber<int32_t>(options.frames, 0)},
+        {"every", takeWholeNumber<int32_t>(options.every, 0)},
+        {"set", [&options](std::string_view value) { return applySetting(value, options.settings); }},
+        {"draws", setFlag(options.draws)},
+    };
+    if (!readCommandOptions(args, table, error)) {
+        return std::nullopt;
     }
     if (!settingsCanRun(options.settings)) {
         error =

@@ -18,7 +18,6 @@ public:
     OpenFileRequest(const OpenFileRequest&) = delete;
     OpenFileRequest& operator=(const OpenFileRequest&) = delete;
 
-    const OPENFILENAMEW& Record() const { return record_; }
     // Shows the dialog; its result (0 when cancelled or failed) goes to LastApiResult. The
     // chosen path, or nothing.
     std::optional<std::wstring> Run();

@@ -110,11 +110,6 @@ bool Form::Unload() {
 
 std::wstring Form::Title() const { return Loaded() ? WindowText(window_) : style_.title; }
 
-void Form::SetTitle(const std::wstring& title) {
-    style_.title = title;
-    if (Loaded()) SetWindowTextW(window_, title.c_str());
-}
-
 void Form::MoveTwips(int left, int top, int width, int height) {
     style_.leftTwips = left;
     style_.topTwips = top;

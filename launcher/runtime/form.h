@@ -49,7 +49,6 @@ public:
     bool Loaded() const { return window_ != nullptr; }
     HWND Window() const { return window_; }
     std::wstring Title() const;
-    void SetTitle(const std::wstring& title);
 
     // Outer place and size in twips, as the forms measure.
     void MoveTwips(int left, int top, int width, int height);
@@ -70,7 +69,7 @@ protected:
     // From the first show on, whenever the window's size changes (the first show included).
     virtual void OnResize() {}
     // Any other message; nothing means the default handling.
-    virtual std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) { return std::nullopt; }
+    virtual std::optional<LRESULT> OnMessage(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,7 @@
 #pragma once
-// "Errors ignored statement by statement": the steps of a procedure run in order, and a step
-// that fails is skipped while the next one runs. A step fails by throwing; nothing it throws
-// leaves the runner, so no exception ever crosses an event handler.
+// A launcher procedure runs as steps in order, and a step that fails is skipped while the next
+// one runs: nothing is reported unless the procedure itself shows a message. A step fails by
+// throwing; nothing it throws leaves the runner, so no exception ever crosses an event handler.
 //
 // A step returns nothing. What a step finds that matters later (a window looked up, a file
 // found) it stores, and the caller branches on that; a platform call's own result is either

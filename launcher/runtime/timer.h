@@ -19,7 +19,6 @@ public:
 
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override;
-    unsigned Interval() const { return intervalMs_; }
     void SetInterval(unsigned intervalMs);
 
     // A form's timer is held while its form is not loaded (Form::AddTimer); a free timer never is.

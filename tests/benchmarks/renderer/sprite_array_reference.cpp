@@ -53,7 +53,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     const bool withFade = std::strstr(commandLine, "picture") != nullptr;
     HWND window = openFullScreenWindow(instance);
     HDC device = GetDC(window);
-    choosePixelFormat(device);
+    halvora::renderer::choosePixelFormat(device);
     HGLRC context = wglCreateContext(device);
     wglMakeCurrent(device, context);
     RECT client{};

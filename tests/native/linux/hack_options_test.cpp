@@ -88,6 +88,8 @@ struct GoodCase {
 
 class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
 
+constexpr int32_t kDefaultDelay = kDefaultFrameDelayMicroseconds;
+
 TEST_P(GoodCommandLine, GivesTheTargetAndTheTiming) {
     const GoodCase& c = GetParam();
     const Parsed parsed = parse(c.args, c.xscreensaverWindow);
@@ -100,16 +102,17 @@ TEST_P(GoodCommandLine, GivesTheTargetAndTheTiming) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodCommandLine,
-    ::testing::Values(GoodCase{{"-root"}, nullptr, DrawTarget::rootWindow, 0, false, 16667},
-                      GoodCase{{"-root"}, "", DrawTarget::rootWindow, 0, false, 16667},
-                      GoodCase{{"-root"}, "0x600008", DrawTarget::givenWindow, 0x600008, false, 16667},
-                      GoodCase{{"--root"}, "6291464", DrawTarget::givenWindow, 6291464, false, 16667},
-                      GoodCase{{"-root"}, "0X1a", DrawTarget::givenWindow, 0x1a, false, 16667},
+    ::testing::Values(GoodCase{{"-root"}, nullptr, DrawTarget::rootWindow, 0, false, kDefaultDelay},
+                      GoodCase{{"-root"}, "", DrawTarget::rootWindow, 0, false, kDefaultDelay},
+                      GoodCase{{"-root"}, "0x600008", DrawTarget::givenWindow, 0x600008, false, kDefaultDelay},
+                      GoodCase{{"--root"}, "6291464", DrawTarget::givenWindow, 6291464, false, kDefaultDelay},
+                      GoodCase{{"-root"}, "0X1a", DrawTarget::givenWindow, 0x1a, false, kDefaultDelay},
                       // XScreenSaver's variable only counts with -root.
-                      GoodCase{{}, "0x600008", DrawTarget::ownWindow, 0, false, 16667},
-                      GoodCase{{"-window-id", "0x2a"}, nullptr, DrawTarget::givenWindow, 0x2a, false, 16667},
-                      GoodCase{{"--window-id", "42"}, nullptr, DrawTarget::givenWindow, 42, false, 16667},
-                      GoodCase{{"-root", "-window-id", "42"}, "0x99", DrawTarget::givenWindow, 42, false, 16667},
+                      GoodCase{{}, "0x600008", DrawTarget::ownWindow, 0, false, kDefaultDelay},
+                      GoodCase{{"-window-id", "0x2a"}, nullptr, DrawTarget::givenWindow, 0x2a, false, kDefaultDelay},
+                      GoodCase{{"--window-id", "42"}, nullptr, DrawTarget::givenWindow, 42, false, kDefaultDelay},
+                      GoodCase{
+                          {"-root", "-window-id", "42"}, "0x99", DrawTarget::givenWindow, 42, false, kDefaultDelay},
                       GoodCase{{"-fps", "-delay", "0"}, nullptr, DrawTarget::ownWindow, 0, true, 0},
                       GoodCase{{"--fps", "--delay", "100000"}, nullptr, DrawTarget::ownWindow, 0, true, 100000},
                       GoodCase{{"-delay", "5", "-delay", "7"}, nullptr, DrawTarget::ownWindow, 0, false, 7}));
@@ -146,27 +149,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"-bogus"}, nullptr, "unknown option '-bogus'"}, BadCase{{"-"}, nullptr, "unexpected argument '-'"},
         BadCase{{"--"}, nullptr, "unexpected argument '--'"}, BadCase{{"root"}, nullptr, "unexpected argument 'root'"},
         BadCase{{"-fields"}, nullptr, "-fields needs a value"},
-        BadCase{{"-fields", "0"}, nullptr, "-fields takes 1 to 10, not 0"},
-        BadCase{{"-fields", "11"}, nullptr, "-fields takes 1 to 10, not 11"},
-        BadCase{{"-trails", "-1"}, nullptr, "-trails takes 1 to 10, not -1"},
-        BadCase{{"-length", "1001"}, nullptr, "-length takes 1 to 1000, not 1001"},
-        BadCase{{"-length", "0"}, nullptr, "-length takes 1 to 1000, not 0"},
-        BadCase{{"-size", "21"}, nullptr, "-size takes 1 to 20, not 21"},
-        BadCase{{"-reseed", "101"}, nullptr, "-reseed takes 0 to 100, not 101"},
-        BadCase{{"-expansion", "-101"}, nullptr, "-expansion takes -100 to 100, not -101"},
-        BadCase{{"-wind", "101"}, nullptr, "-wind takes -100 to 100, not 101"},
-        BadCase{{"-blur", "101"}, nullptr, "-blur takes 0 to 100, not 101"},
-        BadCase{{"-spin", "-1"}, nullptr, "-spin takes 0 to 100, not -1"},
-        BadCase{{"--drift", "101"}, nullptr, "--drift takes 0 to 100, not 101"},
+        BadCase{{"-fields", "0"}, nullptr, "-fields takes 1 to 10, not '0'"},
+        BadCase{{"-fields", "11"}, nullptr, "-fields takes 1 to 10, not '11'"},
+        BadCase{{"-trails", "-1"}, nullptr, "-trails takes 1 to 10, not '-1'"},
+        BadCase{{"-length", "1001"}, nullptr, "-length takes 1 to 1000, not '1001'"},
+        BadCase{{"-length", "0"}, nullptr, "-length takes 1 to 1000, not '0'"},
+        BadCase{{"-size", "21"}, nullptr, "-size takes 1 to 20, not '21'"},
+        BadCase{{"-reseed", "101"}, nullptr, "-reseed takes 0 to 100, not '101'"},
+        BadCase{{"-expansion", "-101"}, nullptr, "-expansion takes -100 to 100, not '-101'"},
+        BadCase{{"-wind", "101"}, nullptr, "-wind takes -100 to 100, not '101'"},
+        BadCase{{"-blur", "101"}, nullptr, "-blur takes 0 to 100, not '101'"},
+        BadCase{{"-spin", "-1"}, nullptr, "-spin takes 0 to 100, not '-1'"},
+        BadCase{{"--drift", "101"}, nullptr, "--drift takes 0 to 100, not '101'"},
         BadCase{{"-spin", "1.5"}, nullptr, "-spin takes a whole number, not '1.5'"},
         BadCase{{"-spin", "fast"}, nullptr, "-spin takes a whole number, not 'fast'"},
         BadCase{{"-spin", ""}, nullptr, "-spin takes a whole number, not ''"},
         BadCase{{"-spin", "+5"}, nullptr, "-spin takes a whole number, not '+5'"},
         BadCase{{"-spin", "99999999999999999999"}, nullptr, "-spin takes a whole number, not '99999999999999999999'"},
-        BadCase{{"-delay", "-1"}, nullptr, "-delay takes 0 to 100000, not -1"},
-        BadCase{{"-delay", "100001"}, nullptr, "-delay takes 0 to 100000, not 100001"},
-        BadCase{{"-seed", "-1"}, nullptr, "-seed takes a whole number from 0 to 4294967295, not '-1'"},
-        BadCase{{"-seed", "4294967296"}, nullptr, "-seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+        BadCase{{"-delay", "-1"}, nullptr, "-delay takes 0 to 100000, not '-1'"},
+        BadCase{{"-delay", "100001"}, nullptr, "-delay takes 0 to 100000, not '100001'"},
+        BadCase{{"-seed", "-1"}, nullptr, "-seed takes 0 to 4294967295, not '-1'"},
+        BadCase{{"-seed", "4294967296"}, nullptr, "-seed takes 0 to 4294967295, not '4294967296'"},
         BadCase{{"-window-id", "0"}, nullptr, "-window-id takes a window id (decimal or 0x hexadecimal), not '0'"},
         BadCase{{"-window-id", "0x"}, nullptr, "-window-id takes a window id (decimal or 0x hexadecimal), not '0x'"},
         BadCase{

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+namespace halvora::renderer {
 namespace {
 
 InputGate gateAt(CursorPoint start) {
@@ -83,3 +84,4 @@ TEST(InputGate, ArmingStaysOnceSet) {
 }
 
 }  // namespace
+}  // namespace halvora::renderer

@@ -10,9 +10,8 @@ void PrintTo(const ClientRect& r, std::ostream* out) {
 }
 }  // namespace halvora
 
+namespace halvora::renderer {
 namespace {
-
-using halvora::ClientRect;
 
 TEST(MonitorLayout, OneMonitorIsTheWholeWindow) {
     const auto viewports = monitorViewports({0, 0, 1024, 768}, {{{0, 0, 1024, 768}, true}});
@@ -61,3 +60,4 @@ TEST(MonitorSeeds, ThePrimaryKeepsTheWindowSeedAndEveryOtherGetsItsOwn) {
 }
 
 }  // namespace
+}  // namespace halvora::renderer

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace halvora {
+namespace halvora::renderer {
 namespace {
 
 constexpr uint32_t kWindowGl = pfd::kDrawToWindow | pfd::kSupportOpenGl | pfd::kDoubleBuffer;
@@ -76,4 +76,4 @@ TEST(ChooseBestPixelFormat, FallbackDescriptorAsksFor24And24) {
 }
 
 }  // namespace
-}  // namespace halvora
+}  // namespace halvora::renderer

@@ -113,4 +113,6 @@ struct GlRecorder {
     const uint32_t* indices = nullptr;
 };
 
+static_assert(GlSeam<GlRecorder>);
+
 }  // namespace halvora::testing

@@ -1,7 +1,6 @@
 #include "driver/started_process.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace halvora::test {
 namespace {
@@ -14,13 +13,20 @@ Process Process::start(const std::filesystem::path& program, const std::wstring&
                        const std::filesystem::path& folder) {
     std::wstring line = quoted(program.wstring());
     if (!arguments.empty()) line += L" " + arguments;
-    std::vector<wchar_t> buffer(line.begin(), line.end());
-    buffer.push_back(L'\0');
+    return create(program.c_str(), line, folder.empty() ? program.parent_path() : folder);
+}
+
+Process Process::startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine) {
+    // Wine: left to find the program in the command line itself, CreateProcess puts quotes
+    // around the name it found, which Windows never does; named, the line goes through as is.
+    return create(program.c_str(), commandLine, program.parent_path());
+}
+
+Process Process::create(const wchar_t* program, std::wstring commandLine, const std::filesystem::path& folder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     Process process;
-    const std::wstring current = (folder.empty() ? program.parent_path() : folder).wstring();
-    if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, current.c_str(), &startup,
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                         &process.info_)) {
         throw std::runtime_error("CreateProcess failed with error " + std::to_string(GetLastError()));
     }

@@ -18,6 +18,9 @@ public:
     // shown normally, in `folder` (empty: the program's own folder).
     static Process start(const std::filesystem::path& program, const std::wstring& arguments = L"",
                          const std::filesystem::path& folder = {});
+    // Starts `program` with `commandLine` exactly as its whole command line, unquoted blanks
+    // and all, as Windows' logon process starts the selected saver; in the program's folder.
+    static Process startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine);
 
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) noexcept;
@@ -36,6 +39,7 @@ public:
 
 private:
     Process() = default;
+    static Process create(const wchar_t* program, std::wstring commandLine, const std::filesystem::path& folder);
     void release();
     PROCESS_INFORMATION info_{};
 };

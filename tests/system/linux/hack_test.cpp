@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HackBadCommand,
     ::testing::Values(
         BadCommand{"UnknownOption", {"-bogus"}, "", "halvora: unknown option '-bogus'\n"},
-        BadCommand{"ValueOutOfRange", {"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not 11\n"},
+        BadCommand{"ValueOutOfRange", {"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not '11'\n"},
         BadCommand{"ValueNotANumber", {"--blur", "much"}, "", "halvora: --blur takes a whole number, not 'much'\n"},
         BadCommand{"ValueMissing", {"-length"}, "", "halvora: -length needs a value\n"},
         BadCommand{"XScreenSaverWindowNotAnId",

@@ -9,13 +9,13 @@
 #include "probe_window.h"
 #include "pixel_format.h"
 
+namespace halvora::renderer {
 namespace {
 
 int scoreOf(HDC device, int index) {
     PIXELFORMATDESCRIPTOR descriptor{};
-    if (DescribePixelFormat(device, index, sizeof descriptor, &descriptor) == 0) return halvora::kPixelFormatSkipped;
-    return halvora::scorePixelFormat(
-        {descriptor.dwFlags, descriptor.iPixelType, descriptor.cColorBits, descriptor.cDepthBits});
+    if (DescribePixelFormat(device, index, sizeof descriptor, &descriptor) == 0) return kPixelFormatSkipped;
+    return scorePixelFormat({descriptor.dwFlags, descriptor.iPixelType, descriptor.cColorBits, descriptor.cDepthBits});
 }
 
 TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
@@ -29,7 +29,7 @@ TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
     const int chosen = GetPixelFormat(probe.device());
     ASSERT_GE(chosen, 1);
     const int chosenScore = scoreOf(probe.device(), chosen);
-    EXPECT_NE(chosenScore, halvora::kPixelFormatSkipped);
+    EXPECT_NE(chosenScore, kPixelFormatSkipped);
     for (int index = 1; index <= formatCount; ++index) {
         const int score = scoreOf(probe.device(), index);
         if (index < chosen)
@@ -63,3 +63,4 @@ TEST(PixelFormatChoice, FallbackAsksForA24BitColour24BitDepthDoubleBufferedWindo
 }
 
 }  // namespace
+}  // namespace halvora::renderer

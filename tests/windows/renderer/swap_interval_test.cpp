@@ -9,6 +9,7 @@
 #include "probe_window.h"
 #include "wgl_swap_interval.h"
 
+namespace halvora::renderer {
 namespace {
 
 using SwapIntervalFn = BOOL(WINAPI*)(int);
@@ -56,3 +57,4 @@ TEST(SwapInterval, SwapsWaitForOneRefreshOnceTheContextIsCurrent) {
 }
 
 }  // namespace
+}  // namespace halvora::renderer

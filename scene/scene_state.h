@@ -13,8 +13,8 @@
 
 namespace halvora {
 
-// Everything the animation keeps between frames; the renderer holds one for the
-// whole process (sceneState() in scene.h), tests and tools make their own.
+// Everything the animation keeps between frames: one for each scene drawn (the renderer has
+// one per monitor, the hack one for its window); tests and tools make their own.
 struct SceneState {
     SceneSettings settings;
     DerivedValues derived;

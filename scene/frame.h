@@ -65,7 +65,7 @@ void walkTrail(Trail& trail, const TrailView& view, DrawSprite&& draw) {
 }
 
 // One sprite on its own: colour, a matrix of its own, the display list.
-template <class Gl>
+template <GlSeam Gl>
 void drawSpriteAlone(Gl& gl, const Sprite& sprite) {
     gl.color3fv(sprite.colour.data());
     gl.pushMatrix();
@@ -76,13 +76,13 @@ void drawSpriteAlone(Gl& gl, const Sprite& sprite) {
 }
 
 // Draws a trail point by point (the reference form) and ages every point once drawn.
-template <class Gl>
+template <GlSeam Gl>
 void drawTrail(Gl& gl, Trail& trail, const TrailView& view) {
     walkTrail(trail, view, [&gl](const Sprite& sprite) { drawSpriteAlone(gl, sprite); });
 }
 
 // The projection the frame is drawn through, as the pipeline holds it.
-template <class Gl>
+template <GlSeam Gl>
 Matrix4 currentProjection(Gl& gl) {
     Matrix4 projection = kIdentityMatrix;
     gl.getFloatv(gl::kProjectionMatrix, projection.data());
@@ -90,7 +90,7 @@ Matrix4 currentProjection(Gl& gl) {
 }
 
 // Fades the previous picture (or clears it), then draws the strip's four corners.
-template <class Gl>
+template <GlSeam Gl>
 void fadeOrClear(Gl& gl, int32_t blurAmount, float stripHalfWidth) {
     if (blurAmount == 0) {
         gl.clear(gl::kColorBufferBit);
@@ -110,7 +110,7 @@ void fadeOrClear(Gl& gl, int32_t blurAmount, float stripHalfWidth) {
 
 // The first steps of every frame: fade, turn, additive blending. Returns what drawing the
 // trails needs.
-template <class Gl>
+template <GlSeam Gl>
 TrailView beginFrame(Gl& gl, SceneState& state, const Matrix4& projection) {
     gl.loadIdentity();
     fadeOrClear(gl, state.settings.blurAmount, fadeStripHalfWidth(projection));
@@ -122,7 +122,7 @@ TrailView beginFrame(Gl& gl, SceneState& state, const Matrix4& projection) {
 
 // The scene's step and picture for one frame in the current view, without presenting it:
 // every field stepped and its trails collected as sprites, then all sprites in one draw.
-template <class Gl>
+template <GlSeam Gl>
 void drawScene(Gl& gl, SceneState& state) {
     const Matrix4 projection = currentProjection(gl);
     const TrailView view = beginFrame(gl, state, projection);
@@ -137,7 +137,7 @@ void drawScene(Gl& gl, SceneState& state) {
 }
 
 // One frame: the scene, then the finished picture shown.
-template <class Gl>
+template <GlSeam Gl>
 void drawFrame(Gl& gl, SceneState& state) {
     drawScene(gl, state);
     gl.flush();
@@ -146,7 +146,7 @@ void drawFrame(Gl& gl, SceneState& state) {
 
 // The same frame with every sprite drawn on its own through the display list: the reference
 // the batched picture is checked against, and the calls the trace tool reads.
-template <class Gl>
+template <GlSeam Gl>
 void drawFramePerPoint(Gl& gl, SceneState& state) {
     const TrailView view = beginFrame(gl, state, currentProjection(gl));
     for (FlowField& field : state.fields) {

@@ -52,7 +52,9 @@ DerivedValues deriveSceneValues(const SceneSettings& settings);
 // Half the side of the glow square drawn for every point.
 float spriteHalfSize(int32_t spriteSize);
 
-// The member of SceneSettings named `name` (e.g. "trailLength"), or nullptr.
+// The member of SceneSettings named `name` as the code spells it (e.g. "trailLength"), or
+// nullptr: the names of the trace tool, whose output is read against the code. The
+// XScreenSaver hack names the settings for its users, with ranges, in a table of its own.
 int32_t SceneSettings::*sceneSettingNamed(std::string_view name);
 
 }  // namespace halvora

@@ -48,4 +48,6 @@ struct NullGl {
     void present() {}
 };
 
+static_assert(GlSeam<NullGl>);
+
 }  // namespace halvora

@@ -4,26 +4,9 @@
 
 // The drawing code is written against a "GL" type passed as a template argument: the
 // product passes OpenGlBackend (inline forwarding to OpenGL, opengl_backend.h), tests a
-// recorder, the trace tool a value collector. A GL type provides these members:
-//
-//   viewport(x, y, width, height)        matrixMode(mode)        loadIdentity()
-//   perspective(fovy, aspect, zNear, zFar)                       translatef(x, y, z)
-//   scalef(x, y, z)     pushMatrix()     popMatrix()             frontFace(mode)
-//   enable(cap)         disable(cap)     clearColor(r, g, b, a)  clear(mask)
-//   blendFunc(sfactor, dfactor)          color3fv(const float rgb[3])
-//   color4f(r, g, b, a) begin(mode)      end()                   vertex3f(x, y, z)
-//   texCoord2f(s, t)    bindTexture(target, name)                texEnvf(target, pname, param)
-//   texParameteri(target, pname, param)
-//   texImage2D(target, level, internalFormat, width, height, border, format, type, pixels)
-//   newList(name, mode) endList()        callList(name)
-//   flush()             present()        (present shows the finished frame)
-//   getFloatv(pname, values)             shadeModel(mode)
-//   enableClientState(array)             disableClientState(array)
-//   vertexPointer(size, type, stride, pointer)   colorPointer(size, type, stride, pointer)
-//   texCoordPointer(size, type, stride, pointer) drawElements(mode, count, type, indices)
-//   scissor(x, y, width, height)
-//
-// Enumerants are passed as the numbers OpenGL 1.1 defines; the names below carry them.
+// recorder, the tools a value collector. GlSeam (below) is what such a type provides.
+// Enumerants are passed as the numbers OpenGL 1.1 defines; the names below carry them, and
+// opengl_backend.h checks each against OpenGL's own.
 
 namespace halvora::gl {
 
@@ -67,3 +50,52 @@ inline constexpr uint32_t kGlowTexture = 1;
 inline constexpr uint32_t kSpriteList = 1;
 
 }  // namespace halvora::gl
+
+namespace halvora {
+
+// The OpenGL 1.1 and GLU calls the scene makes, each named after its function without the
+// gl prefix (perspective is gluPerspective), and present, which shows the finished frame.
+template <class Gl>
+concept GlSeam = requires(Gl& gl, gl::Enum e, uint32_t name, int32_t i, float f, double d, const float* rgb,
+                          float* values, const void* data) {
+    gl.viewport(i, i, i, i);
+    gl.matrixMode(e);
+    gl.loadIdentity();
+    gl.perspective(d, d, d, d);
+    gl.translatef(f, f, f);
+    gl.scalef(f, f, f);
+    gl.pushMatrix();
+    gl.popMatrix();
+    gl.frontFace(e);
+    gl.enable(e);
+    gl.disable(e);
+    gl.clearColor(f, f, f, f);
+    gl.clear(e);
+    gl.blendFunc(e, e);
+    gl.color3fv(rgb);
+    gl.color4f(f, f, f, f);
+    gl.begin(e);
+    gl.end();
+    gl.vertex3f(f, f, f);
+    gl.texCoord2f(f, f);
+    gl.bindTexture(e, name);
+    gl.texEnvf(e, e, f);
+    gl.texParameteri(e, e, i);
+    gl.texImage2D(e, i, i, i, i, i, e, e, data);
+    gl.newList(name, e);
+    gl.endList();
+    gl.callList(name);
+    gl.getFloatv(e, values);
+    gl.shadeModel(e);
+    gl.enableClientState(e);
+    gl.disableClientState(e);
+    gl.vertexPointer(i, e, i, data);
+    gl.colorPointer(i, e, i, data);
+    gl.texCoordPointer(i, e, i, data);
+    gl.drawElements(e, i, e, data);
+    gl.scissor(i, i, i, i);
+    gl.flush();
+    gl.present();
+};
+
+}  // namespace halvora

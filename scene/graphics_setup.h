@@ -27,7 +27,7 @@ double viewAspect(const ClientRect& rect);
 float brightnessStepFor(int32_t trailLength);
 
 // Texture 1 from the glow image and display list 1, the textured glow square.
-template <class Gl>
+template <GlSeam Gl>
 void buildGlowSprite(Gl& gl, const GlowImage& image, int32_t spriteSize) {
     gl.enable(gl::kTexture2D);
     gl.bindTexture(gl::kTexture2D, gl::kGlowTexture);
@@ -60,7 +60,7 @@ void buildGlowSprite(Gl& gl, const GlowImage& image, int32_t spriteSize) {
 // The viewport and the fixed projection for a view of the given rectangle (window
 // coordinates, OpenGL's origin); the model-view matrix is left current and reset. Set-up
 // calls it once; a window that changes size calls it again.
-template <class Gl>
+template <GlSeam Gl>
 void setViewAndProjection(Gl& gl, const ClientRect& rect) {
     gl.viewport(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     gl.matrixMode(gl::kProjection);
@@ -73,7 +73,7 @@ void setViewAndProjection(Gl& gl, const ClientRect& rect) {
 
 // Viewport, projection, fixed state, glow sprite, brightnessStep and the scene, with
 // the rendering context current. The generator must have been seeded before.
-template <class Gl>
+template <GlSeam Gl>
 void setUpSceneGraphics(Gl& gl, SceneState& state, const ClientRect& rect) {
     setViewAndProjection(gl, rect);
     gl.frontFace(gl::kCcw);

@@ -20,7 +20,7 @@ struct SceneView {
 // is set up as a lone window's would be (viewport, projection, fixed state, the glow texture and
 // display list, its scene); every further one only creates its scene, sharing the texture and
 // the list. Each view's settings and generator must be set before.
-template <class Gl>
+template <GlSeam Gl>
 void setUpSceneViews(Gl& gl, std::vector<SceneView>& views) {
     if (views.empty()) return;
     setUpSceneGraphics(gl, views.front().state, views.front().viewport);
@@ -34,7 +34,7 @@ void setUpSceneViews(Gl& gl, std::vector<SceneView>& views) {
 // One frame of every view, presented once. A single view is drawn exactly as a lone window's
 // frame; several are each cut to their viewport, projected with their own aspect, faded and
 // drawn in turn.
-template <class Gl>
+template <GlSeam Gl>
 void drawSceneViews(Gl& gl, std::vector<SceneView>& views) {
     if (views.size() == 1) {
         drawFrame(gl, views.front().state);

@@ -61,7 +61,7 @@ private:
 // Draws the batch in one call, in the order the sprites were added, with the glow texture,
 // the frame's blending and one colour per sprite (flat shading, so nothing is interpolated).
 // Leaves the matrices and the shading as it found them.
-template <class Gl>
+template <GlSeam Gl>
 void drawSpriteBatch(Gl& gl, const SpriteBatch& batch) {
     if (batch.size() == 0) return;
     gl.matrixMode(gl::kProjection);

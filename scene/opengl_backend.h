@@ -20,19 +20,39 @@
 
 namespace halvora {
 
-static_assert(gl::kOne == GL_ONE && gl::kSrcAlpha == GL_SRC_ALPHA && gl::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA &&
-              gl::kBlend == GL_BLEND && gl::kDepthTest == GL_DEPTH_TEST && gl::kCullFace == GL_CULL_FACE &&
-              gl::kTexture2D == GL_TEXTURE_2D && gl::kTriangles == GL_TRIANGLES &&
-              gl::kTriangleStrip == GL_TRIANGLE_STRIP && gl::kColorBufferBit == GL_COLOR_BUFFER_BIT &&
-              gl::kDepthBufferBit == GL_DEPTH_BUFFER_BIT && gl::kModelView == GL_MODELVIEW &&
-              gl::kProjection == GL_PROJECTION && gl::kCcw == GL_CCW && gl::kTextureEnv == GL_TEXTURE_ENV &&
-              gl::kTextureEnvMode == GL_TEXTURE_ENV_MODE && gl::kModulate == GL_MODULATE &&
-              gl::kTextureMagFilter == GL_TEXTURE_MAG_FILTER && gl::kTextureMinFilter == GL_TEXTURE_MIN_FILTER &&
-              gl::kLinear == GL_LINEAR && gl::kLuminance == GL_LUMINANCE && gl::kUnsignedByte == GL_UNSIGNED_BYTE &&
-              gl::kCompile == GL_COMPILE && gl::kProjectionMatrix == GL_PROJECTION_MATRIX && gl::kFlat == GL_FLAT &&
-              gl::kSmooth == GL_SMOOTH && gl::kVertexArray == GL_VERTEX_ARRAY && gl::kColorArray == GL_COLOR_ARRAY &&
-              gl::kTextureCoordArray == GL_TEXTURE_COORD_ARRAY && gl::kFloat == GL_FLOAT &&
-              gl::kUnsignedInt == GL_UNSIGNED_INT);
+// The seam's enumerants, one by one, in the order gl_seam.h names them.
+static_assert(gl::kOne == GL_ONE);
+static_assert(gl::kSrcAlpha == GL_SRC_ALPHA);
+static_assert(gl::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA);
+static_assert(gl::kBlend == GL_BLEND);
+static_assert(gl::kDepthTest == GL_DEPTH_TEST);
+static_assert(gl::kCullFace == GL_CULL_FACE);
+static_assert(gl::kTexture2D == GL_TEXTURE_2D);
+static_assert(gl::kTriangles == GL_TRIANGLES);
+static_assert(gl::kTriangleStrip == GL_TRIANGLE_STRIP);
+static_assert(gl::kColorBufferBit == GL_COLOR_BUFFER_BIT);
+static_assert(gl::kDepthBufferBit == GL_DEPTH_BUFFER_BIT);
+static_assert(gl::kModelView == GL_MODELVIEW);
+static_assert(gl::kProjection == GL_PROJECTION);
+static_assert(gl::kCcw == GL_CCW);
+static_assert(gl::kTextureEnv == GL_TEXTURE_ENV);
+static_assert(gl::kTextureEnvMode == GL_TEXTURE_ENV_MODE);
+static_assert(gl::kModulate == GL_MODULATE);
+static_assert(gl::kTextureMagFilter == GL_TEXTURE_MAG_FILTER);
+static_assert(gl::kTextureMinFilter == GL_TEXTURE_MIN_FILTER);
+static_assert(gl::kLinear == GL_LINEAR);
+static_assert(gl::kLuminance == GL_LUMINANCE);
+static_assert(gl::kUnsignedByte == GL_UNSIGNED_BYTE);
+static_assert(gl::kCompile == GL_COMPILE);
+static_assert(gl::kProjectionMatrix == GL_PROJECTION_MATRIX);
+static_assert(gl::kFlat == GL_FLAT);
+static_assert(gl::kSmooth == GL_SMOOTH);
+static_assert(gl::kVertexArray == GL_VERTEX_ARRAY);
+static_assert(gl::kColorArray == GL_COLOR_ARRAY);
+static_assert(gl::kTextureCoordArray == GL_TEXTURE_COORD_ARRAY);
+static_assert(gl::kFloat == GL_FLOAT);
+static_assert(gl::kUnsignedInt == GL_UNSIGNED_INT);
+static_assert(gl::kScissorTest == GL_SCISSOR_TEST);
 
 struct OpenGlBackend {
     std::function<void()> presentFrame;
@@ -93,5 +113,7 @@ struct OpenGlBackend {
         }
     }
 };
+
+static_assert(GlSeam<OpenGlBackend>);
 
 }  // namespace halvora

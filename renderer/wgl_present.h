@@ -1,0 +1,13 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace halvora::renderer {
+
+// Shows a finished frame on the device: the main plane's layer swap where the OpenGL library
+// offers it, a plain buffer swap otherwise.
+std::function<void()> presentOn(HDC device);
+
+}  // namespace halvora::renderer
