@@ -28,9 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A window that goes away is an end like a stop signal: nothing went wrong.
-constexpr int kStatusWindowGone = 0;
-
 // Everything one run of the hack holds, created in this order and released in reverse.
 struct Hack {
     explicit Hack(const HackOptions& chosen)
@@ -79,7 +76,7 @@ bool setUp(Hack& hack) {
         return false;
     }
     if (!hack.window->isRoot()) {
-        hack.x->endWithWindow(hack.window->window(), kStatusWindowGone);
+        hack.x->watchWindow(hack.window->window());
     }
     hack.size = hack.window->size();
     hack.scene.settings = hack.options.settings;
@@ -123,7 +120,8 @@ enum class Step { goOn, ended, failed };
 // Reads what happened since the last frame: the window's news, stop signals, X errors.
 Step takeNews(Hack& hack) {
     const WindowNews news = hack.window->readEvents();
-    if (news.ended || hack.stop->arrived()) {
+    // A window that goes away is an end like a stop signal: nothing went wrong.
+    if (news.ended || hack.x->watchedWindowGone() || hack.stop->arrived()) {
         return Step::ended;
     }
     if (news.resized) {

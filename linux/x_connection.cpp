@@ -1,7 +1,5 @@
 #include "x_connection.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 namespace halvora {
@@ -13,7 +11,7 @@ struct RecordedErrors {
     int count = 0;
     std::string first;
     Window watched = None;
-    int statusWhenGone = 0;
+    bool watchedGone = false;
 };
 
 RecordedErrors& recordedErrors() {
@@ -29,11 +27,8 @@ bool saysWindowIsGone(const RecordedErrors& errors, const XErrorEvent& event) {
 int recordError(Display* display, XErrorEvent* event) {
     RecordedErrors& errors = recordedErrors();
     if (saysWindowIsGone(errors, *event)) {
-        // Mesa: the software driver asks for the drawable's size every frame (XGetGeometry)
-        // and ignores a failure, sizing its buffers from whatever its uninitialised answer
-        // holds (gigabytes, seen here); a failed request must never return to it. Nothing
-        // of the process outlives it: the server frees its resources with the connection.
-        _exit(errors.statusWhenGone);
+        errors.watchedGone = true;
+        return 0;
     }
     if (errors.count++ == 0) {
         char text[160];
@@ -64,10 +59,9 @@ XConnection::~XConnection() {
     recordedErrors() = {};
 }
 
-void XConnection::endWithWindow(Window window, int status) {
-    recordedErrors().watched = window;
-    recordedErrors().statusWhenGone = status;
-}
+void XConnection::watchWindow(Window window) { recordedErrors().watched = window; }
+
+bool XConnection::watchedWindowGone() const { return recordedErrors().watchedGone; }
 
 std::optional<std::string> XConnection::takeError() {
     RecordedErrors& errors = recordedErrors();

@@ -9,8 +9,8 @@
 namespace halvora {
 
 // The connection to the X server named by DISPLAY. X errors are recorded instead of
-// ending the program, as Xlib's default handler would, except those that say the window
-// the hack draws into is gone: such an error ends the process there and then.
+// ending the program, as Xlib's default handler would: a window that is given to a hack
+// can go away at any moment, and the drawing that was under way then fails harmlessly.
 class XConnection {
 public:
     // Null, with the reason, when the server cannot be reached.
@@ -23,8 +23,9 @@ public:
     int fd() const { return ConnectionNumber(display_); }
 
     // From now on a request that fails because `window` no longer exists (BadWindow,
-    // BadDrawable) ends the process with `status` from inside that request.
-    void endWithWindow(Window window, int status);
+    // BadDrawable) is no error but the sign that the window has gone.
+    void watchWindow(Window window);
+    bool watchedWindowGone() const;
     // The first X error since the last call, described; none when there was none.
     std::optional<std::string> takeError();
 

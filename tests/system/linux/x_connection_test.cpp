@@ -1,7 +1,6 @@
 // The hack's X connection on a private Xvfb screen: an error that says the window the hack
-// draws into is gone ends the process inside the failed request, so that the caller (the
-// OpenGL driver, asking for the window's size) never sees the request's empty answer; other
-// errors come back as a description.
+// draws into is gone is the sign of the window's end, not an error; other errors come back as
+// a description.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,6 @@
 namespace halvora {
 namespace {
 
-constexpr int kStatusWhenGone = 7;
-
 class XConnectionOnXvfb : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,56 +20,46 @@ protected:
         server = test::XvfbServer::start(320, 240, error);
         ASSERT_TRUE(server) << error;
         setenv("DISPLAY", server->display().c_str(), 1);
+        x = XConnection::open(error);
+        ASSERT_TRUE(x) << error;
     }
 
-    static std::unique_ptr<XConnection> connect() {
-        std::string error;
-        auto x = XConnection::open(error);
-        EXPECT_TRUE(x) << error;
-        return x;
-    }
-
-    static Window createWindow(Display* display) {
+    Window createWindow() const {
+        Display* display = x->display();
         return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
     }
 
     // Asks for the size of a window that no longer exists, as the driver does every frame.
-    static void askSizeOfGoneWindow(Display* display, Window window) {
-        XDestroyWindow(display, window);
+    void askSizeOfGoneWindow(Window window) const {
+        XDestroyWindow(x->display(), window);
         Window root = None;
-        int x = 0;
-        int y = 0;
+        int left = 0;
+        int top = 0;
         unsigned width = 0;
         unsigned height = 0;
         unsigned border = 0;
         unsigned depth = 0;
-        XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+        XGetGeometry(x->display(), window, &root, &left, &top, &width, &height, &border, &depth);
     }
 
     std::unique_ptr<test::XvfbServer> server;
+    std::unique_ptr<XConnection> x;
 };
 
-// The connection is made in the process that ends: a connection shared across fork() would
-// leave this one's Xlib out of step with the server.
-TEST_F(XConnectionOnXvfb, ARequestAboutTheWatchedWindowGoneEndsTheProcessInsideIt) {
-    EXPECT_EXIT(
-        {
-            const auto x = connect();
-            const Window window = createWindow(x->display());
-            x->endWithWindow(window, kStatusWhenGone);
-            askSizeOfGoneWindow(x->display(), window);
-            std::fputs("the failed request returned", stderr);
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(kStatusWhenGone), "^$");
+TEST_F(XConnectionOnXvfb, AnErrorAboutTheWatchedWindowSaysItHasGone) {
+    const Window window = createWindow();
+    x->watchWindow(window);
+    EXPECT_FALSE(x->watchedWindowGone());
+    askSizeOfGoneWindow(window);
+    EXPECT_TRUE(x->watchedWindowGone());
+    EXPECT_FALSE(x->takeError());
 }
 
 TEST_F(XConnectionOnXvfb, AnotherWindowGoneIsAnErrorToReport) {
-    const auto x = connect();
-    const Window watched = createWindow(x->display());
-    const Window other = createWindow(x->display());
-    x->endWithWindow(watched, kStatusWhenGone);
-    askSizeOfGoneWindow(x->display(), other);
+    const Window watched = createWindow();
+    x->watchWindow(watched);
+    askSizeOfGoneWindow(createWindow());
+    EXPECT_FALSE(x->watchedWindowGone());
     const auto error = x->takeError();
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("BadDrawable"), std::string::npos) << *error;
@@ -81,8 +68,8 @@ TEST_F(XConnectionOnXvfb, AnotherWindowGoneIsAnErrorToReport) {
 }
 
 TEST_F(XConnectionOnXvfb, WithoutAWatchAGoneWindowIsAnErrorToReport) {
-    const auto x = connect();
-    askSizeOfGoneWindow(x->display(), createWindow(x->display()));
+    askSizeOfGoneWindow(createWindow());
+    EXPECT_FALSE(x->watchedWindowGone());
     EXPECT_TRUE(x->takeError());
 }
 
