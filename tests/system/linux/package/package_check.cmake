@@ -4,7 +4,8 @@
 #   contents-and-control-fields     exactly the hack, its settings description, the compressed
 #                                   manual page, the copyright and the changelog, owned by root,
 #                                   every time the commit's; the control fields with the project's
-#                                   version and the dependencies read from the program
+#                                   version and the dependencies read from the program; the hack
+#                                   runs and exports its stand-in for XGetGeometry
 #   lintian-finds-no-errors         lintian reports no error
 #   apt-installs-it-in-simulation   apt-get would install it on this machine as it is
 #   made-again-elsewhere-is-the-same  a build of a copy of the sources in other folders makes a
@@ -107,6 +108,11 @@ elseif(CASE STREQUAL "contents-and-control-fields")
   file(STRINGS "${UNPACKED}/usr/share/doc/halvora/copyright" format LIMIT_COUNT 1)
   if(NOT format STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
     fail("the copyright file is not in the machine-readable format: ${format}")
+  endif()
+  # The driver finds the hack's own drawable size query before Xlib's only when it is exported.
+  run(readelf --dyn-syms --wide "${UNPACKED}/usr/libexec/xscreensaver/halvora")
+  if(NOT output MATCHES "FUNC +GLOBAL +DEFAULT +[0-9]+ XGetGeometry\n")
+    fail("the packaged hack does not export its own XGetGeometry")
   endif()
   run("${UNPACKED}/usr/libexec/xscreensaver/halvora" -help)
   if(NOT output MATCHES "^usage: halvora ")
