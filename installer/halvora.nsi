@@ -63,6 +63,8 @@ VIAddVersionKey "LegalCopyright" "Halvora"
 Var Upgrade
 ; The nearest folder of $INSTDIR that existed before this run; a rollback removes those below it.
 Var KeptFolder
+; 1 from the first write on: a failure after it takes back what this run wrote.
+Var Writing
 ; 1 when NSIS refused the /D= folder and put its default in its place.
 Var GivenFolderRefused
 
@@ -336,8 +338,8 @@ Function RollBack
   ${Loop}
 FunctionEnd
 
-; Stops the installation on a write that failed: says what and where, undoes this run's work
-; and ends with EXIT_FAILED.
+; Stops the installation on a write that failed: says what and where and ends with EXIT_FAILED
+; (.onInstFailed then undoes this run's work, as it does when NSIS itself stops on a file).
 !macro StopOnError what
   ${If} ${Errors}
     StrCpy $R0 "${what}"
@@ -348,7 +350,6 @@ FunctionEnd
 Function StopWithMessage
   DetailPrint $R0
   MessageBox MB_OK|MB_ICONSTOP "$R0$\r$\n$\r$\nNothing was installed; an installed Halvora stays as it was." /SD IDOK
-  Call RollBack
   SetErrorLevel ${EXIT_FAILED}
   Abort
 FunctionEnd
@@ -376,6 +377,7 @@ Section "Halvora"
     Call StopWithMessage
   ${EndIf}
 
+  StrCpy $Writing 1
   ClearErrors
   CreateDirectory "$INSTDIR"
   !insertmacro StopOnError "Halvora could not make the folder $INSTDIR."
@@ -416,6 +418,12 @@ Section "Halvora"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   !insertmacro StopOnError "Halvora could not write its entry in the list of installed apps."
 SectionEnd
+
+Function .onInstFailed
+  ${If} $Writing == 1
+    Call RollBack
+  ${EndIf}
+FunctionEnd
 
 ; Keeps, beside the uninstall entry, the saver that was selected before Halvora and whether it
 ; was switched on, so that the uninstaller can put them back. An upgrade finds Halvora itself

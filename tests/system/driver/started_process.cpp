@@ -14,13 +14,20 @@ Process Process::start(const std::filesystem::path& program, const std::wstring&
                        const std::filesystem::path& folder) {
     std::wstring line = quoted(program.wstring());
     if (!arguments.empty()) line += L" " + arguments;
+    return launch(program.c_str(), line, folder.empty() ? program.parent_path() : folder);
+}
+
+Process Process::startCommandLine(const std::wstring& commandLine, const std::filesystem::path& folder) {
+    return launch(nullptr, commandLine, folder);
+}
+
+Process Process::launch(const wchar_t* program, const std::wstring& line, const std::filesystem::path& folder) {
     std::vector<wchar_t> buffer(line.begin(), line.end());
     buffer.push_back(L'\0');
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     Process process;
-    const std::wstring current = (folder.empty() ? program.parent_path() : folder).wstring();
-    if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, current.c_str(), &startup,
+    if (!CreateProcessW(program, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                         &process.info_)) {
         throw std::runtime_error("CreateProcess failed with error " + std::to_string(GetLastError()));
     }

@@ -18,6 +18,9 @@ public:
     // shown normally, in `folder` (empty: the program's own folder).
     static Process start(const std::filesystem::path& program, const std::wstring& arguments = L"",
                          const std::filesystem::path& folder = {});
+    // Starts a command line exactly as given, the program found the way Windows finds it there
+    // (unquoted paths with blanks included), in `folder`.
+    static Process startCommandLine(const std::wstring& commandLine, const std::filesystem::path& folder);
 
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) noexcept;
@@ -36,6 +39,7 @@ public:
 
 private:
     Process() = default;
+    static Process launch(const wchar_t* program, const std::wstring& line, const std::filesystem::path& folder);
     void release();
     PROCESS_INFORMATION info_{};
 };

@@ -34,12 +34,6 @@ std::filesystem::path knownFolder(REFKNOWNFOLDERID id) {
     return result;
 }
 
-std::filesystem::path temporaryFolder() {
-    wchar_t buffer[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, buffer);
-    return std::filesystem::path(buffer).parent_path();  // without the closing backslash
-}
-
 std::wstring widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
 
 template <typename Interface>
@@ -96,6 +90,15 @@ void selectSaver(const SaverSelection& selection) {
     setUserString(kDesktopKey, kActiveValue, selection.active);
 }
 
+std::optional<std::wstring> selectedSaverFile() {
+    const auto saver = userString(kDesktopKey, kSaverValue);
+    if (!saver) return std::nullopt;
+    wchar_t longPath[MAX_PATH * 2] = {};
+    const DWORD length = GetLongPathNameW(saver->c_str(), longPath, MAX_PATH * 2);
+    if (length == 0 || length >= MAX_PATH * 2) return std::nullopt;
+    return std::wstring(longPath, length);
+}
+
 std::optional<bool> systemSaysSaverActive() {
     const Process probe = Process::start(fromUnixPath(HALVORA_SAVER_ACTIVE_PROBE));
     const auto code = probe.waitForExit(10s);
@@ -110,6 +113,12 @@ std::filesystem::path installerProgram() { return fromUnixPath(HALVORA_INSTALLER
 
 std::filesystem::path releaseProgram(const std::string& name) {
     return fromUnixPath(std::string(HALVORA_RELEASE_STAGE) + "/" + name);
+}
+
+std::filesystem::path temporaryFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, buffer);
+    return std::filesystem::path(buffer).parent_path();  // without the closing backslash
 }
 
 std::filesystem::path defaultInstallFolder() { return knownFolder(FOLDERID_LocalAppData) / "Programs" / "Halvora"; }
@@ -137,6 +146,20 @@ std::optional<Shortcut> readShortcut(const std::filesystem::path& link) {
     return result;
 }
 
+bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path& b) {
+    return a && CompareStringOrdinal(a->c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string bytes = fileBytes(a);
+    return !bytes.empty() && bytes == fileBytes(b);
+}
+
+bool present(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -147,12 +170,24 @@ void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+Process startInstaller(const std::wstring& arguments) { return Process::start(installerProgram(), arguments); }
+
 std::optional<DWORD> installSilently(const std::filesystem::path& folder) {
     // The directory page's choice, given silently: /D= comes last and is never quoted.
     std::wstring arguments = L"/S";
     if (!folder.empty()) arguments += L" /D=" + folder.wstring();
-    const Process installer = Process::start(installerProgram(), arguments);
-    return installer.waitForExit(60s);
+    return startInstaller(arguments).waitForExit(60s);
+}
+
+std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder) {
+    const Process uninstaller = Process::start(folder / "Uninstall.exe", L"/S _?=" + folder.wstring());
+    return uninstaller.waitForExit(60s);
+}
+
+Process startSaverAsWindowsDoes() {
+    wchar_t systemFolder[MAX_PATH] = {};
+    GetSystemDirectoryW(systemFolder, MAX_PATH);
+    return Process::startCommandLine(userString(kDesktopKey, kSaverValue).value_or(L"") + L" /s", systemFolder);
 }
 
 bool uninstallQuietly() {

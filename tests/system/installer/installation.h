@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "driver/started_process.h"
+
 namespace halvora::test {
 
 using namespace std::chrono_literals;
@@ -34,6 +36,9 @@ struct SaverSelection {
 };
 SaverSelection selectedSaver();
 void selectSaver(const SaverSelection& selection);
+// The file SCRNSAVE.EXE names, by its long path (the installer writes the short one where the
+// volume has short names); nothing when no saver is selected or its file is missing.
+std::optional<std::wstring> selectedSaverFile();
 // SystemParametersInfo(SPI_GETSCREENSAVEACTIVE) asked by a program started now (Wine keeps the
 // answer a process read first); nothing when the question failed.
 std::optional<bool> systemSaysSaverActive();
@@ -49,6 +54,8 @@ std::filesystem::path releaseProgram(const std::string& name);
 
 // %LOCALAPPDATA%\Programs\Halvora, the installer's default folder.
 std::filesystem::path defaultInstallFolder();
+// The user's temporary folder, without its closing backslash.
+std::filesystem::path temporaryFolder();
 // The Halvora folder of the user's Start menu.
 std::filesystem::path startMenuFolder();
 
@@ -58,9 +65,17 @@ struct Shortcut {
 };
 std::optional<Shortcut> readShortcut(const std::filesystem::path& link);
 
+// Paths compared as Windows does, without regard to letter case.
+bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path& b);
+// Two files with the same bytes, neither empty nor missing.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+bool present(const std::filesystem::path& file);
+
 std::string fileBytes(const std::filesystem::path& file);
 void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
+// Halvora-Setup.exe with these arguments, started and left running.
+Process startInstaller(const std::wstring& arguments);
 // Runs Halvora-Setup.exe /S (into `folder` when one is given, as the directory page would) and
 // waits for it; its exit code, or nothing when it did not end in time.
 std::optional<DWORD> installSilently(const std::filesystem::path& folder = {});
@@ -69,6 +84,12 @@ std::optional<DWORD> installSilently(const std::filesystem::path& folder = {});
 // entry and the installed uninstaller are gone and that copy has ended. False when the entry
 // had no such command or the uninstaller did not finish in time.
 bool uninstallQuietly();
+// Runs the uninstaller of `folder` silently where it is (NSIS's "_?=", which keeps it from going
+// on from a copy) and waits for it: its exit code, or nothing when it did not end in time.
+std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder);
+// Starts the selected saver as Windows' logon process does: the SCRNSAVE.EXE value, a blank and
+// "/s", without quotes, from the system folder.
+Process startSaverAsWindowsDoes();
 // Leaves no installation behind: uninstalls what the entry names, then removes what is left
 // of `folder` and of the Start-menu folder.
 void removeInstallation(const std::filesystem::path& folder);

@@ -1,0 +1,449 @@
+// The installer's fault table: Halvora-Setup.exe and its uninstaller where real users' machines
+// differ (user names and folders with blanks and Japanese letters, both ANSI code pages) and
+// where they fail (a folder that cannot be used, a full drive, programs in use, a run ended
+// partway). Each case runs in a prefix of its own (fault_table), whose user, code page and Unix
+// account the first word of the case's name chooses; the case checks that it got them. Each
+// prints one "fault-table:" line, which fault_table collects into the table.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "installation.h"
+#include "machine_state.h"
+
+namespace halvora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DWORD kExitFailed = 2;
+constexpr DWORD kExitInUse = 3;
+const std::wstring kPreviousSaver = L"C:\\windows\\system32\\previous.scr";
+const SaverSelection kPreviousSelection{kPreviousSaver, L"0"};
+
+std::string caseName() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+void tableRow(const std::string& seen) { std::cout << "fault-table: " << caseName() << "\t" << seen << std::endl; }
+
+std::string exitText(const std::optional<DWORD>& code) {
+    return code ? "exit " + std::to_string(*code) : std::string("did not end");
+}
+
+// The prefix a case runs in, as its name asks for it.
+struct Environment {
+    UINT codePage;
+    const wchar_t* user = nullptr;  // nullptr: whichever the prefix was made for
+};
+
+void expectEnvironment(const Environment& environment) {
+    ASSERT_EQ(GetACP(), environment.codePage) << "the case runs with another ANSI code page than its name says";
+    if (!environment.user) return;
+    wchar_t name[256] = {};
+    DWORD size = 256;
+    ASSERT_TRUE(GetUserNameW(name, &size));
+    ASSERT_EQ(std::wstring(name), environment.user) << "the prefix was made for another user";
+    ASSERT_NE(defaultInstallFolder().wstring().find(environment.user), std::wstring::npos);
+}
+
+// A complete installation in `folder`, selected by a value Windows can start without quotes.
+void expectCompleteInstallation(const fs::path& folder) {
+    EXPECT_TRUE(sameFile(folder / "Halvora.scr", releaseProgram("Halvora.scr")));
+    EXPECT_TRUE(sameFile(folder / "Halvora.dll", releaseProgram("Halvora.dll")));
+    EXPECT_TRUE(present(folder / "Uninstall.exe"));
+    for (const char* staged : {"Halvora.scr.new", "Halvora.dll.new", "Uninstall.exe.new"})
+        EXPECT_FALSE(present(folder / staged)) << staged;
+    EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), L"Halvora");
+    EXPECT_EQ(userString(kUninstallKey, L"DisplayVersion"), projectVersion());
+    EXPECT_TRUE(samePath(userString(kUninstallKey, L"InstallLocation"), folder));
+    EXPECT_TRUE(samePath(userString(kUninstallKey, L"QuietUninstallString"),
+                         L"\"" + (folder / "Uninstall.exe").wstring() + L"\" /S"));
+    const auto saver = userString(kDesktopKey, kSaverValue).value_or(L"");
+    EXPECT_EQ(saver.find(L' '), std::wstring::npos) << utf8(saver);
+    EXPECT_TRUE(samePath(selectedSaverFile(), folder / "Halvora.scr")) << utf8(saver);
+    EXPECT_EQ(userString(kDesktopKey, kActiveValue), L"1");
+    EXPECT_TRUE(present(startMenuFolder() / "Halvora settings.lnk"));
+    EXPECT_TRUE(present(startMenuFolder() / "Uninstall Halvora.lnk"));
+}
+
+// The selected saver started as Windows starts it runs a session from `folder`; a key ends it.
+void expectASessionStartedAsWindowsStartsIt(const fs::path& folder) {
+    restCursorAt(512, 384);
+    const Process launcher = startSaverAsWindowsDoes();
+    ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr) << "no session window";
+    EXPECT_EQ(processesInside(folder).size(), 2u) << "the launcher and the renderer, both from the installed folder";
+    Sleep(300);
+    pressKey('A');
+    EXPECT_EQ(launcher.waitForExit(15s), 0u);
+    EXPECT_TRUE(waitForNoWindow(nullptr, kRendererWindowTitle, 5s));
+}
+
+void expectUninstalled(const fs::path& folder) {
+    EXPECT_FALSE(userKeyExists(kUninstallKey));
+    EXPECT_FALSE(present(folder));
+    EXPECT_FALSE(present(startMenuFolder()));
+    EXPECT_EQ(selectedSaver(), kPreviousSelection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Installed for users and into folders whose names hold blanks and Japanese letters.
+
+struct InstallationCase {
+    const char* name;
+    Environment environment;
+    const wchar_t* folder;  // nullptr: the default one, in the user's profile
+};
+
+class Installation : public testing::TestWithParam<InstallationCase> {};
+
+TEST_P(Installation, RunsAsWindowsStartsItAndUninstallsBackToTheEarlierSaver) {
+    const InstallationCase& c = GetParam();
+    expectEnvironment(c.environment);
+    const fs::path folder = c.folder ? fs::path(c.folder) : defaultInstallFolder();
+    selectSaver(kPreviousSelection);
+
+    const auto code = installSilently(c.folder ? folder : fs::path());
+    ASSERT_EQ(code, 0u);
+    expectCompleteInstallation(folder);
+    const auto saver = userString(kDesktopKey, kSaverValue).value_or(L"");
+    expectASessionStartedAsWindowsStartsIt(folder);
+    ASSERT_TRUE(uninstallQuietly());
+    expectUninstalled(folder);
+    tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) +
+             "; started as Windows does, the session ran and a key ended it; uninstalled, the earlier saver back");
+}
+
+std::string installationName(const testing::TestParamInfo<InstallationCase>& info) { return info.param.name; }
+void PrintTo(const InstallationCase& c, std::ostream* out) { *out << c.name; }
+
+// Code page 1252 cannot spell the Japanese names; 932 can.
+#define HALVORA_FOLDER_CASES(codePage)                                                      \
+    InstallationCase{"FolderWithABlank", {codePage}, L"C:\\Screen savers\\Halvora"},        \
+        InstallationCase{"JapaneseFolder", {codePage}, L"C:\\スクリーンセーバー\\Halvora"}, \
+        InstallationCase{"JapaneseFolderWithABlank", {codePage}, L"C:\\スクリーン セーバー\\Halvora"}
+
+INSTANTIATE_TEST_SUITE_P(Cp1252, Installation, testing::Values(HALVORA_FOLDER_CASES(1252)), installationName);
+INSTANTIATE_TEST_SUITE_P(Cp932, Installation, testing::Values(HALVORA_FOLDER_CASES(932)), installationName);
+INSTANTIATE_TEST_SUITE_P(BlankUserCp1252, Installation,
+                         testing::Values(InstallationCase{"DefaultFolder", {1252, L"first last"}, nullptr}),
+                         installationName);
+INSTANTIATE_TEST_SUITE_P(BlankUserCp932, Installation,
+                         testing::Values(InstallationCase{"DefaultFolder", {932, L"first last"}, nullptr}),
+                         installationName);
+INSTANTIATE_TEST_SUITE_P(JapaneseUserCp1252, Installation,
+                         testing::Values(InstallationCase{"DefaultFolder", {1252, L"山田"}, nullptr}), installationName);
+INSTANTIATE_TEST_SUITE_P(JapaneseUserCp932, Installation,
+                         testing::Values(InstallationCase{"DefaultFolder", {932, L"山田"}, nullptr}), installationName);
+INSTANTIATE_TEST_SUITE_P(BlankJapaneseUserCp1252, Installation,
+                         testing::Values(InstallationCase{"DefaultFolder", {1252, L"山田 太郎"}, nullptr}),
+                         installationName);
+INSTANTIATE_TEST_SUITE_P(BlankJapaneseUserCp932, Installation,
+                         testing::Values(InstallationCase{"DefaultFolder", {932, L"山田 太郎"}, nullptr}),
+                         installationName);
+
+// ---------------------------------------------------------------------------------------------
+// A /D= folder that cannot be used: refused, with a non-zero exit code and nothing changed.
+
+struct RefusedCase {
+    const char* name;
+    const wchar_t* folder;
+    // Watched beside the default folder and the Start menu: what the folder's refusal must not touch.
+    const wchar_t* watched;
+    std::function<void()> prepare;
+};
+
+class RefusedFolder : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFolder, EndsWithANonZeroExitCodeAndChangesNothing) {
+    const RefusedCase& c = GetParam();
+    if (c.prepare) c.prepare();
+    selectSaver(kPreviousSelection);
+    const std::vector<fs::path> watched{defaultInstallFolder(), startMenuFolder(), c.watched};
+    const MachineState before = machineState(watched);
+
+    const auto code = installSilently(c.folder);
+    EXPECT_EQ(code, kExitFailed);
+    const MachineState after = machineState(watched);
+    EXPECT_EQ(differences(before, after), "");
+    EXPECT_FALSE(present(defaultInstallFolder())) << "installed into the default folder instead";
+    tableRow(exitText(code) + " for /D=" + utf8(c.folder) +
+             (before == after ? "; machine unchanged" : "; machine CHANGED: " + differences(before, after)));
+}
+
+std::string refusedName(const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; }
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+// As root Wine writes anywhere; an ordinary user cannot write in C:\Read-only folder (fault_table
+// makes it without write permission).
+void expectUnprivileged() {
+    ASSERT_EQ(GetACP(), 1252u);
+    ASSERT_TRUE(present(L"C:\\Read-only folder"));
+    const bool made = CreateDirectoryW(L"C:\\Read-only folder\\probe", nullptr);
+    if (made) RemoveDirectoryW(L"C:\\Read-only folder\\probe");
+    ASSERT_FALSE(made) << "this account may write in the read-only folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cp1252, RefusedFolder,
+    testing::Values(RefusedCase{"MissingDrive", L"Q:\\Halvora", L"C:\\", [] { ASSERT_FALSE(present(L"Q:\\")); }},
+                    RefusedCase{"FolderInsideAFile", L"C:\\Notes.txt\\Halvora", L"C:\\Notes.txt",
+                                [] { writeFileBytes(L"C:\\Notes.txt", "a file, not a folder"); }},
+                    RefusedCase{"RootOfADrive", L"C:\\", L"C:\\Halvora.scr", nullptr}),
+    refusedName);
+INSTANTIATE_TEST_SUITE_P(
+    Unprivileged, RefusedFolder,
+    testing::Values(RefusedCase{"ReadOnlyFolder", L"C:\\Read-only folder", L"C:\\Read-only folder", expectUnprivileged},
+                    RefusedCase{"FolderInsideAReadOnlyFolder", L"C:\\Read-only folder\\Halvora",
+                                L"C:\\Read-only folder", expectUnprivileged}),
+    refusedName);
+
+// ---------------------------------------------------------------------------------------------
+// Programs in use: an upgrade or an uninstall while a session runs or the dialog is open.
+
+struct InUseCase {
+    const char* name;
+    bool dialog;     // the settings dialog, else a saver session
+    bool uninstall;  // the uninstaller, else an upgrade
+};
+
+class ProgramsInUse : public testing::TestWithParam<InUseCase> {};
+
+Process startProgramOfTheInstallation(bool dialog, const fs::path& folder) {
+    if (!dialog) {
+        restCursorAt(512, 384);
+        Process session = startSaverAsWindowsDoes();
+        EXPECT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr);
+        return session;
+    }
+    Process settings = Process::start(folder / "Halvora.scr", L"/c");
+    EXPECT_TRUE(waitUntil([&] { return IsWindowVisible(findWindowOfProcess(settings.id())) != FALSE; }, 20s, 20ms));
+    return settings;
+}
+
+// The uninstall entry's command, as Windows' list of installed apps runs it: the uninstaller
+// goes on from a copy in the temporary folder; this waits for that copy's end.
+void runTheEntrysQuietUninstall() {
+    const auto command = userString(kUninstallKey, L"QuietUninstallString").value_or(L"");
+    wchar_t systemFolder[MAX_PATH] = {};
+    GetSystemDirectoryW(systemFolder, MAX_PATH);
+    EXPECT_TRUE(Process::startCommandLine(command, systemFolder).waitForExit(30s).has_value());
+    EXPECT_TRUE(waitUntil([] { return processesInside(temporaryFolder()).empty(); }, 30s, 20ms));
+}
+
+TEST_P(ProgramsInUse, SaySoChangeNothingAndSucceedOnceTheProgramHasEnded) {
+    const InUseCase& c = GetParam();
+    expectEnvironment({1252});
+    selectSaver(kPreviousSelection);
+    ASSERT_EQ(installSilently(), 0u);
+    const fs::path folder = defaultInstallFolder();
+    // As an older version's entry reads: an upgrade that went ahead would rewrite it.
+    setUserString(kUninstallKey, L"DisplayVersion", L"0.9");
+    Process program = startProgramOfTheInstallation(c.dialog, folder);
+    ASSERT_FALSE(HasFailure());
+
+    const std::vector<fs::path> watched{folder, startMenuFolder()};
+    const MachineState before = machineState(watched);
+    const auto code = c.uninstall ? uninstallInPlace(folder) : installSilently();
+    EXPECT_EQ(code, kExitInUse);
+    if (c.uninstall) runTheEntrysQuietUninstall();
+    const MachineState after = machineState(watched);
+    EXPECT_EQ(differences(before, after), "");
+    EXPECT_TRUE(program.running());
+
+    if (c.dialog) {
+        program.kill();
+    } else {
+        pressKey('A');
+        EXPECT_EQ(program.waitForExit(15s), 0u);
+    }
+    ASSERT_TRUE(waitUntil([&] { return processesInside(folder).empty(); }, 10s, 20ms));
+    std::optional<DWORD> afterwards;
+    if (c.uninstall) {
+        afterwards = uninstallInPlace(folder);
+        EXPECT_EQ(afterwards, 0u);
+        removeInstallation(folder);  // the uninstaller run in place cannot remove itself
+        EXPECT_EQ(selectedSaver(), kPreviousSelection);
+    } else {
+        afterwards = installSilently();
+        EXPECT_EQ(afterwards, 0u);
+        expectCompleteInstallation(folder);
+    }
+    tableRow(exitText(code) + " while " + (c.dialog ? "the dialog was open" : "a session ran") +
+             (before == after ? ", machine unchanged" : ", machine CHANGED: " + differences(before, after)) +
+             "; once it had ended " + exitText(afterwards) + (c.uninstall ? ", uninstalled" : ", upgraded"));
+}
+
+std::string inUseName(const testing::TestParamInfo<InUseCase>& info) { return info.param.name; }
+void PrintTo(const InUseCase& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cp1252, ProgramsInUse,
+                         testing::Values(InUseCase{"UpgradeWhileASessionRuns", false, false},
+                                         InUseCase{"UpgradeWhileTheDialogIsOpen", true, false},
+                                         InUseCase{"UninstallWhileASessionRuns", false, true},
+                                         InUseCase{"UninstallWhileTheDialogIsOpen", true, true}),
+                         inUseName);
+
+// ---------------------------------------------------------------------------------------------
+// An installation ended partway, then run again.
+
+class Cp1252 : public testing::Test {
+protected:
+    void SetUp() override { expectEnvironment({1252}); }
+};
+
+std::string whatIsThere(const fs::path& folder) {
+    std::string there;
+    if (present(folder)) there += " folder";
+    if (present(folder / "Halvora.scr")) there += " Halvora.scr";
+    if (userKeyExists(kUninstallKey)) {
+        there += userString(kUninstallKey, L"DisplayName") ? " named-entry" : " NAMELESS-entry";
+    }
+    if (samePath(selectedSaverFile(), folder / "Halvora.scr")) there += " selected";
+    return there.empty() ? " nothing" : there;
+}
+
+TEST_F(Cp1252, InstallationEndedAtSeveralPointsIsCompletedByTheNextRun) {
+    const fs::path folder = defaultInstallFolder();
+    struct Point {
+        const char* name;
+        std::function<bool()> reached;
+    };
+    const Point points[] = {
+        {"at its start", [] { return true; }},
+        {"once its folder is there", [&] { return present(folder); }},
+        {"once Halvora.scr is in place", [&] { return present(folder / "Halvora.scr"); }},
+        {"once the entry is there", [] { return userKeyExists(kUninstallKey); }},
+        {"once Halvora is selected", [&] { return samePath(selectedSaverFile(), folder / "Halvora.scr"); }},
+    };
+    std::string seen;
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.name);
+        removeInstallation(folder);
+        selectSaver(kPreviousSelection);
+        Process installer = startInstaller(L"/S");
+        EXPECT_TRUE(waitUntil(point.reached, 30s, 1ms));
+        installer.kill();
+        const std::string there = whatIsThere(folder);
+        EXPECT_FALSE(userKeyExists(kUninstallKey) && !userString(kUninstallKey, L"DisplayName")) << "a nameless entry";
+
+        const auto code = installSilently();
+        EXPECT_EQ(code, 0u);
+        expectCompleteInstallation(folder);
+        ASSERT_TRUE(uninstallQuietly());
+        EXPECT_EQ(selectedSaver(), kPreviousSelection) << "the earlier saver was not remembered";
+        seen += std::string(seen.empty() ? "" : "; ") + "ended " + point.name + " (left:" + there + "), next run " +
+                exitText(code) + ", complete";
+    }
+    tableRow(seen + "; each uninstalled back to the earlier saver");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The uninstaller's copy in the temporary folder.
+
+std::vector<fs::path> uninstallerCopies() {
+    std::vector<fs::path> copies;
+    std::error_code error;
+    for (const auto& item : fs::directory_iterator(temporaryFolder(), error)) {
+        const std::wstring name = item.path().filename().wstring();
+        if (name.rfind(L"~nsu", 0) == 0 && item.is_directory(error)) copies.push_back(item.path());
+    }
+    return copies;
+}
+
+TEST_F(Cp1252, UninstallersTemporaryCopyIsRemovedAtTheNextSignIn) {
+    constexpr wchar_t kRunOnceKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+    ASSERT_EQ(installSilently(), 0u);
+    ASSERT_TRUE(uninstallQuietly());
+    ASSERT_EQ(uninstallerCopies().size(), 1u) << "NSIS's copy in the temporary folder";
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kRunOnceKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    std::vector<std::pair<std::wstring, std::wstring>> entries;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        wchar_t data[2048] = {};
+        DWORD size = sizeof(data) - sizeof(wchar_t);
+        if (RegEnumValueW(key, index, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) !=
+            ERROR_SUCCESS) {
+            break;
+        }
+        if (wcsncmp(name, L"Halvora", 7) == 0) entries.emplace_back(name, data);
+    }
+    RegCloseKey(key);
+    ASSERT_EQ(entries.size(), 1u);
+
+    // What the sign-in does with a RunOnce entry: deletes it and runs its command.
+    setUserString(kRunOnceKey, entries[0].first.c_str(), std::nullopt);
+    wchar_t systemFolder[MAX_PATH] = {};
+    GetSystemDirectoryW(systemFolder, MAX_PATH);
+    EXPECT_TRUE(Process::startCommandLine(entries[0].second, systemFolder).waitForExit(30s).has_value());
+    EXPECT_TRUE(uninstallerCopies().empty());
+    tableRow("RunOnce " + utf8(entries[0].first) + " = " + utf8(entries[0].second) + "; run as at sign-in, " +
+             (uninstallerCopies().empty() ? "the copy is gone" : "the copy STAYED"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A drive too full for the programs: fault_table gives drive E: 1.5 MB.
+
+class SmallDrive : public testing::Test {
+protected:
+    void SetUp() override {
+        expectEnvironment({1252});
+        ULARGE_INTEGER total{};
+        ASSERT_TRUE(GetDiskFreeSpaceExW(L"E:\\", nullptr, &total, nullptr));
+        ASSERT_LT(total.QuadPart, 2u << 20);
+    }
+
+    // Leaves about `free` bytes free on E:.
+    static void fillDriveLeaving(std::uint64_t free) {
+        ULARGE_INTEGER available{};
+        ASSERT_TRUE(GetDiskFreeSpaceExW(L"E:\\", &available, nullptr, nullptr));
+        ASSERT_GT(available.QuadPart, free);
+        writeFileBytes(L"E:\\filler.bin", std::string(static_cast<std::size_t>(available.QuadPart - free), 'x'));
+    }
+
+    static constexpr std::uint64_t kRoomForLessThanOneProgram = 160 * 1024;
+};
+
+TEST_F(SmallDrive, FirstInstallationTakesBackWhatItWrote) {
+    fillDriveLeaving(kRoomForLessThanOneProgram * 3);
+    selectSaver(kPreviousSelection);
+    const std::vector<fs::path> watched{L"E:\\", defaultInstallFolder(), startMenuFolder()};
+    const MachineState before = machineState(watched);
+    const auto code = installSilently(L"E:\\Halvora");
+    EXPECT_EQ(code, kExitFailed);
+    const MachineState after = machineState(watched);
+    EXPECT_EQ(differences(before, after), "");
+    tableRow(exitText(code) + " into E:\\Halvora with " + std::to_string(kRoomForLessThanOneProgram * 3 / 1024) +
+             " KB free" + (before == after ? "; machine unchanged" : "; machine CHANGED: " + differences(before, after)));
+}
+
+TEST_F(SmallDrive, UpgradeKeepsTheInstalledCopy) {
+    selectSaver(kPreviousSelection);
+    ASSERT_EQ(installSilently(L"E:\\Halvora"), 0u);
+    // An older version's programs and entry.
+    writeFileBytes(L"E:\\Halvora\\Halvora.scr", "an older launcher");
+    writeFileBytes(L"E:\\Halvora\\Halvora.dll", "an older renderer");
+    setUserString(kUninstallKey, L"DisplayVersion", L"0.9");
+    fillDriveLeaving(kRoomForLessThanOneProgram);
+    const std::vector<fs::path> watched{L"E:\\", defaultInstallFolder(), startMenuFolder()};
+    const MachineState before = machineState(watched);
+    const auto code = installSilently();
+    EXPECT_EQ(code, kExitFailed);
+    const MachineState after = machineState(watched);
+    EXPECT_EQ(differences(before, after), "");
+    tableRow(exitText(code) + " upgrading E:\\Halvora with " + std::to_string(kRoomForLessThanOneProgram / 1024) +
+             " KB free" +
+             (before == after ? "; the older installation unchanged" : "; CHANGED: " + differences(before, after)));
+}
+
+}  // namespace
+}  // namespace halvora::test
