@@ -38,6 +38,8 @@ SetOverwrite on
 !define GENERIC_WRITE 0x40000000
 !define OPEN_EXISTING 3
 !define ERROR_SHARING_VIOLATION 32
+!define INVALID_FILE_ATTRIBUTES -1
+!define FILE_ATTRIBUTE_DIRECTORY 0x10
 !define MOVEFILE_REPLACE_EXISTING 1
 !define MOVEFILE_WRITE_THROUGH 8
 !define /math MOVEFILE_REPLACE_DURABLY ${MOVEFILE_REPLACE_EXISTING} | ${MOVEFILE_WRITE_THROUGH}
@@ -213,10 +215,13 @@ Function FolderProblem
   StrCpy $R0 ""
   StrCpy $R1 $INSTDIR
   ${Do}
-    ${If} ${FileExists} "$R1\*.*"
-      ${ExitDo}
-    ${EndIf}
-    ${If} ${FileExists} $R1
+    ; Not FileExists "$R1\*.*": the root of an empty drive lists no entry at all.
+    System::Call 'kernel32::GetFileAttributesW(w R1) i .R3'
+    ${If} $R3 <> ${INVALID_FILE_ATTRIBUTES}
+      IntOp $R3 $R3 & ${FILE_ATTRIBUTE_DIRECTORY}
+      ${If} $R3 <> 0
+        ${ExitDo}
+      ${EndIf}
       StrCpy $R0 "Halvora cannot be installed in $INSTDIR: $R1 is a file, not a folder."
       Return
     ${EndIf}
@@ -304,6 +309,8 @@ FunctionEnd
 ; A first installation takes back everything it wrote; an upgrade leaves the installed copy as
 ; it was, without the staged programs.
 Function RollBack
+  ; SetOutPath made $INSTDIR the current folder, which Windows does not remove.
+  SetOutPath $TEMP
   ${ForEach} $R1 1 3 + 1
     ${Select} $R1
       ${Case} 1
