@@ -131,22 +131,17 @@ void PrintTo(const InstallationCase& c, std::ostream* out) { *out << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cp1252, Installation, testing::Values(HALVORA_FOLDER_CASES(1252)), installationName);
 INSTANTIATE_TEST_SUITE_P(Cp932, Installation, testing::Values(HALVORA_FOLDER_CASES(932)), installationName);
-INSTANTIATE_TEST_SUITE_P(BlankUserCp1252, Installation,
-                         testing::Values(InstallationCase{"DefaultFolder", {1252, L"first last"}, nullptr}),
-                         installationName);
-INSTANTIATE_TEST_SUITE_P(BlankUserCp932, Installation,
-                         testing::Values(InstallationCase{"DefaultFolder", {932, L"first last"}, nullptr}),
-                         installationName);
-INSTANTIATE_TEST_SUITE_P(JapaneseUserCp1252, Installation,
-                         testing::Values(InstallationCase{"DefaultFolder", {1252, L"山田"}, nullptr}), installationName);
-INSTANTIATE_TEST_SUITE_P(JapaneseUserCp932, Installation,
-                         testing::Values(InstallationCase{"DefaultFolder", {932, L"山田"}, nullptr}), installationName);
-INSTANTIATE_TEST_SUITE_P(BlankJapaneseUserCp1252, Installation,
-                         testing::Values(InstallationCase{"DefaultFolder", {1252, L"山田 太郎"}, nullptr}),
-                         installationName);
-INSTANTIATE_TEST_SUITE_P(BlankJapaneseUserCp932, Installation,
-                         testing::Values(InstallationCase{"DefaultFolder", {932, L"山田 太郎"}, nullptr}),
-                         installationName);
+// The default folder, in the profile of a user with such a name.
+#define HALVORA_PROFILE_CASE(environment, codePage, user)                                            \
+    INSTANTIATE_TEST_SUITE_P(environment, Installation,                                               \
+                             testing::Values(InstallationCase{"DefaultFolder", {codePage, user}, nullptr}), \
+                             installationName)
+HALVORA_PROFILE_CASE(BlankUserCp1252, 1252, L"first last");
+HALVORA_PROFILE_CASE(BlankUserCp932, 932, L"first last");
+HALVORA_PROFILE_CASE(JapaneseUserCp1252, 1252, L"山田");
+HALVORA_PROFILE_CASE(JapaneseUserCp932, 932, L"山田");
+HALVORA_PROFILE_CASE(BlankJapaneseUserCp1252, 1252, L"山田 太郎");
+HALVORA_PROFILE_CASE(BlankJapaneseUserCp932, 932, L"山田 太郎");
 
 // ---------------------------------------------------------------------------------------------
 // A /D= folder that cannot be used: refused, with a non-zero exit code and nothing changed.
