@@ -48,15 +48,10 @@ AnimationOrigin OriginFromCursor(std::optional<CursorPosition> cursor, Animation
     return origin;
 }
 
-FileChoice ChooseFileSetting(const std::optional<std::string>& ansi,
-                             const std::function<std::optional<std::string>()>& shortAnsi) {
-    const auto taken = [](const std::string& path) {
-        if (path.size() > kLongestFileSetting) return FileChoice{FileChoice::Outcome::TooLong, {}};
-        return FileChoice{FileChoice::Outcome::Take, path};
-    };
-    if (ansi) return taken(*ansi);
-    if (const std::optional<std::string> shortName = shortAnsi()) return taken(*shortName);
-    return {FileChoice::Outcome::NoAnsiForm, {}};
+FileChoice ChooseFileSetting(const std::optional<std::string>& ansiPath) {
+    if (!ansiPath) return {FileChoice::Outcome::NoAnsiForm, {}};
+    if (ansiPath->size() > kLongestFileSetting) return {FileChoice::Outcome::TooLong, {}};
+    return {FileChoice::Outcome::Take, *ansiPath};
 }
 
 }  // namespace halvora::dialog

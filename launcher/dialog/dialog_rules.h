@@ -3,7 +3,6 @@
 // makes usable, what the repeat box shows and what confirming takes from it.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,9 +67,7 @@ struct FileChoice {
     Outcome outcome = Outcome::TooLong;
     std::string path;
 };
-// `ansi` is the chosen path in the ANSI code page, if it has a form there; `shortAnsi` gives
-// the same for its short name, asked only when needed.
-FileChoice ChooseFileSetting(const std::optional<std::string>& ansi,
-                             const std::function<std::optional<std::string>()>& shortAnsi);
+// `ansiPath` is the chosen path in a form of the ANSI code page, if it has one.
+FileChoice ChooseFileSetting(const std::optional<std::string>& ansiPath);
 
 }  // namespace halvora::dialog

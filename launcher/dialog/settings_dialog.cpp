@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dialog/ansi_text.h"
 #include "dialog/band_shading.h"
 #include "dialog/dialog_control_ids.h"
 #include "dialog/dialog_font.h"
@@ -11,6 +10,8 @@
 #include "dialog/maker_page.h"
 #include "dialog/open_file_request.h"
 #include "dialog/window_animation.h"
+#include "runtime/ansi_path.h"
+#include "runtime/ansi_text.h"
 #include "runtime/mouse_pointer.h"
 #include "runtime/number_text.h"
 #include "runtime/screen_twips.h"
@@ -23,7 +24,9 @@
 namespace halvora::dialog {
 namespace {
 
+using runtime::AnsiFromWide;
 using runtime::RunStep;
+using runtime::WideFromAnsi;
 using runtime::controls::ControlPlace;
 using runtime::controls::DrawingContainer;
 using runtime::controls::Image;
@@ -251,15 +254,9 @@ void Tavrin_P::Cmd_BGM_Click() {
     OpenFileRequest request(Window());
     const std::optional<std::wstring> chosen = request.Run();
     if (!chosen) return;
-    // The settings file keeps the path in the ANSI code page; a name without a form there is
-    // kept by its short name, which may have one.
-    const FileChoice choice = ChooseFileSetting(AnsiFromWide(*chosen), [&]() -> std::optional<std::string> {
-        std::wstring shortName(MAX_PATH, L'\0');
-        const DWORD length = GetShortPathNameW(chosen->c_str(), shortName.data(), MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return std::nullopt;
-        shortName.resize(length);
-        return AnsiFromWide(shortName);
-    });
+    // The settings file keeps the path in the ANSI code page, which peers read: a name that
+    // has no form there is kept by its short name.
+    const FileChoice choice = ChooseFileSetting(runtime::AnsiPathOf(*chosen));
     switch (choice.outcome) {
         case FileChoice::Outcome::Take:
             settings::BgmFile = choice.path;
@@ -276,7 +273,9 @@ void Tavrin_P::Cmd_BGM_Click() {
 }
 
 bool Tavrin_P::WriteSettings() {
-    const std::string path = settings::IniPath();
+    const std::optional<std::string> iniPath = settings::IniPath();
+    if (!iniPath) return false;
+    const std::string& path = *iniPath;
     // All three are written whatever the others did.
     const bool kindWritten =
         settings::WriteIni(settings::kIniSection, settings::kKeyBgmKind, runtime::WriteNumber(settings::BgmKind), path);
@@ -292,7 +291,7 @@ void Tavrin_P::Cmd_Set_Click() {
     if (!WriteSettings()) {
         // Closing now would look as if the settings were saved.
         const std::wstring text =
-            L"設定を保存できませんでした。\r\n次のﾌｧｲﾙに書き込めません:\r\n" + WideFromAnsi(settings::IniPath());
+            L"設定を保存できませんでした。\r\n次のﾌｧｲﾙに書き込めません:\r\n" + settings::IniFileShown();
         MessageBoxW(Window(), text.c_str(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -2,35 +2,42 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "runtime/path_forms.h"
+
 namespace halvora::runtime {
 namespace {
 
-template <typename Char, typename Call>
-std::basic_string<Char> FolderOfModule(Call getModuleFileName) {
-    std::basic_string<Char> path(MAX_PATH, Char{});
+std::wstring ProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = getModuleFileName(path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return {};
         if (length < path.size()) {
             path.resize(length);
-            break;
+            return path;
         }
         path.resize(path.size() * 2);
     }
-    const auto lastSlash = path.find_last_of(static_cast<Char>('\\'));
-    // A drive root gives "C:", so that joining "\" and a name never doubles the separator.
-    return lastSlash == std::basic_string<Char>::npos ? std::basic_string<Char>() : path.substr(0, lastSlash);
 }
 
 }  // namespace
 
 std::wstring ProgramFolder() {
-    return FolderOfModule<wchar_t>(
-        [](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(nullptr, buffer, size); });
+    const std::wstring path = ProgramPath();
+    const auto lastSlash = path.find_last_of(L'\\');
+    // A drive root gives "C:", so that joining "\" and a name never doubles the separator.
+    return lastSlash == std::wstring::npos ? std::wstring() : path.substr(0, lastSlash);
 }
 
-std::string ProgramFolderAnsi() {
-    return FolderOfModule<char>([](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); });
+std::vector<std::wstring> ProgramPathForms() {
+    const std::wstring loaded = ProgramPath();
+    std::vector<std::wstring> forms{loaded};
+    for (const std::wstring& form : {LongPathForm(loaded), ShortPathForm(loaded)}) {
+        if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+    return forms;
 }
 
 }  // namespace halvora::runtime

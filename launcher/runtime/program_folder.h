@@ -1,12 +1,13 @@
 #pragma once
-// The folder that holds the running program, without a trailing "\"; the launcher joins "\" and
-// a file name to it.
+// The running program's own path and folder. The folder comes without a trailing "\"; the
+// launcher joins "\" and a file name to it.
 #include <string>
+#include <vector>
 
 namespace halvora::runtime {
 
 std::wstring ProgramFolder();
-// The same in the system's ANSI code page, for the ANSI platform calls (settings file).
-std::string ProgramFolderAnsi();
+// The program's path as it was loaded, and its long and its short form where they differ.
+std::vector<std::wstring> ProgramPathForms();
 
 }  // namespace halvora::runtime

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "runtime/ansi_path.h"
 #include "runtime/program_folder.h"
 #include "settings/bgm_settings_load.h"
 #include "settings/settings.h"
@@ -44,7 +45,13 @@ bool OpensForReading(Text path, bool endsInBackslash, Open open) {
 
 }  // namespace
 
-std::string IniPath() { return runtime::ProgramFolderAnsi() + "\\Halvora.ini"; }
+std::optional<std::string> IniPath() {
+    const std::optional<std::string> folder = runtime::AnsiPathOf(runtime::ProgramFolder());
+    if (!folder) return std::nullopt;
+    return *folder + "\\Halvora.ini";
+}
+
+std::wstring IniFileShown() { return runtime::ProgramFolder() + L"\\Halvora.ini"; }
 
 std::string ReadIni(const std::string& section, const std::string& key, const std::string& path) {
     std::array<char, 256> buffer{};
@@ -62,8 +69,8 @@ bool WriteIni(const std::string& section, const std::string& key, const std::str
 
 void LoadBgmSettings() { LoadBgmSettingsFromFile(IniPath()); }
 
-void LoadBgmSettingsFromFile(const std::string& iniPath) {
-    LoadBgmSettingsFrom([&](const std::string& key) { return ReadIni(kIniSection, key, iniPath); },
+void LoadBgmSettingsFromFile(const std::optional<std::string>& iniPath) {
+    LoadBgmSettingsFrom([&](const std::string& key) { return iniPath ? ReadIni(kIniSection, key, *iniPath) : ""; },
                         [](const std::string& path) { return FileExists(path); });
 }
 

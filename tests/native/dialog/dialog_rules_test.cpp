@@ -114,38 +114,23 @@ TEST(OriginFromCursor, ACoordinateBeyondSixteenBitsKeepsItsEarlierValue) {
         EXPECT_EQ(OriginFromCursor(c.cursor, c.earlier), c.origin) << c.cursor.x << ", " << c.cursor.y;
 }
 
-TEST(ChooseFileSetting, TakesAnAnsiPathThatFitsTheBufferWithItsNul) {
-    const std::string fits(254, 'a');
-    const FileChoice choice = ChooseFileSetting(fits, [] { return std::optional<std::string>("UNUSED"); });
-    EXPECT_EQ(choice.outcome, FileChoice::Outcome::Take);
-    EXPECT_EQ(choice.path, fits);
-}
-
-TEST(ChooseFileSetting, ALongerAnsiPathIsAFailedChoice) {
+TEST(ChooseFileSetting, TakesAnAnsiPathThatFitsTheBufferWithItsNulAndTellsWhatItCannotKeep) {
     // 127 double-byte characters fit the wide buffer but take 254 bytes; one more byte is too many.
-    bool shortNameAsked = false;
-    const auto shortName = [&] {
-        shortNameAsked = true;
-        return std::optional<std::string>("C:\\MUSIC~1.MP3");
-    };
-    EXPECT_EQ(ChooseFileSetting(std::string(255, '\x82'), shortName).outcome, FileChoice::Outcome::TooLong);
-    EXPECT_EQ(ChooseFileSetting(std::string(508, '\x82'), shortName).outcome, FileChoice::Outcome::TooLong);
-    EXPECT_FALSE(shortNameAsked);
-}
-
-TEST(ChooseFileSetting, ANameWithoutAnAnsiFormTakesItsShortName) {
     struct Case {
-        std::optional<std::string> shortName;
+        std::optional<std::string> ansiPath;
         FileChoice::Outcome outcome;
         std::string path;
     } const cases[] = {
-        {"C:\\MUSIC~1.MP3", FileChoice::Outcome::Take, "C:\\MUSIC~1.MP3"},
-        {std::string(255, 'A'), FileChoice::Outcome::TooLong, ""},
+        {std::string(254, 'a'), FileChoice::Outcome::Take, std::string(254, 'a')},
+        {"C:\\MUSIC~1\\E9F1~1.MP3", FileChoice::Outcome::Take, "C:\\MUSIC~1\\E9F1~1.MP3"},
+        {std::string(254, '\x82'), FileChoice::Outcome::Take, std::string(254, '\x82')},
+        {std::string(255, '\x82'), FileChoice::Outcome::TooLong, ""},
+        {std::string(508, '\x82'), FileChoice::Outcome::TooLong, ""},
         {std::nullopt, FileChoice::Outcome::NoAnsiForm, ""},
     };
     for (const Case& c : cases) {
-        const FileChoice choice = ChooseFileSetting(std::nullopt, [&] { return c.shortName; });
-        EXPECT_EQ(choice.outcome, c.outcome) << c.shortName.value_or("(none)");
+        const FileChoice choice = ChooseFileSetting(c.ansiPath);
+        EXPECT_EQ(choice.outcome, c.outcome) << c.ansiPath.value_or("(none)").size();
         EXPECT_EQ(choice.path, c.path);
     }
 }

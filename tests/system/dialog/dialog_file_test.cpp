@@ -8,35 +8,6 @@ namespace {
 
 using namespace halvora::dialog;
 
-// The file name field of the Open File dialog: an edit box (edt1), or the edit inside the
-// file name combo box (cmb13), which Wine's dialog nests in an extended combo box.
-HWND fileNameField(HWND openFile) {
-    struct Search {
-        HWND found = nullptr;
-    } search;
-    EnumChildWindows(
-        openFile,
-        [](HWND window, LPARAM found) -> BOOL {
-            constexpr int kFileNameEdit = 0x480;
-            constexpr int kFileNameCombo = 0x47c;
-            const int id = GetDlgCtrlID(window);
-            if (windowClass(window) != L"Edit" || (id != kFileNameEdit && id != kFileNameCombo)) return TRUE;
-            reinterpret_cast<Search*>(found)->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-void chooseInOpenFile(HWND openFile, const std::wstring& path) {
-    const HWND field = fileNameField(openFile);
-    ASSERT_NE(field, nullptr);
-    SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
-    PostMessageW(openFile, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(openFile, IDOK)));
-    ASSERT_TRUE(waitForNoWindow(nullptr, kOpenFileTitle, 10s));
-}
-
 std::wstring messageText(HWND box) {
     std::wstring text;
     for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child != nullptr;

@@ -1,5 +1,9 @@
 #include "dialog_session.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -38,7 +42,13 @@ std::wstring remoteText(HWND window) {
     return std::wstring(buffer);
 }
 
-DialogSession::DialogSession() { sandbox_.copyPrograms(); }
+DialogSession::DialogSession(const std::filesystem::path& programFolder)
+    : programFolder_(sandbox_.copyProgramsInto(programFolder)) {}
+
+std::string DialogSession::iniBytes() const {
+    std::ifstream in(programFolder_ / L"Halvora.ini", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 DialogSession::~DialogSession() {
     if (process_) process_->kill();
@@ -47,13 +57,18 @@ DialogSession::~DialogSession() {
 std::string DialogSession::storeSoundFileSetting(const std::string& name) {
     sandbox_.writeFile(name, "ID3");
     const std::string music = sandbox_.file(name).string();
-    sandbox_.writeFile("Halvora.ini", settingsFile(" 2", " 0", music));
+    writeIni(settingsFile(" 2", " 0", music));
     return music;
+}
+
+void DialogSession::writeIni(const std::string& bytes) const {
+    std::ofstream out(programFolder_ / L"Halvora.ini", std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void DialogSession::open() {
     restCursorAt(40, 40);
-    process_.emplace(Process::start(sandbox_.file("Halvora.scr"), L"/c"));
+    process_.emplace(Process::start(programFolder_ / L"Halvora.scr", L"/c"));
     form_ = waitForWindow(nullptr, kDialogTitle, 20s);
     if (form_ == nullptr) throw std::runtime_error("the settings dialog did not appear");
     const bool shown = waitUntil([&] { return IsWindowVisible(form_) != FALSE; }, 10s);
@@ -72,6 +87,33 @@ void DialogSession::open() {
     topRowPainted(form_, Rgb{0, 0, 30});
     topRowPainted(control(halvora::dialog::kIdPictureBox), Rgb{30, 30, 30});
     Sleep(100);
+}
+
+HWND fileNameField(HWND openFile) {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumChildWindows(
+        openFile,
+        [](HWND window, LPARAM found) -> BOOL {
+            constexpr int kFileNameEdit = 0x480;
+            constexpr int kFileNameCombo = 0x47c;
+            const int id = GetDlgCtrlID(window);
+            if (windowClass(window) != L"Edit" || (id != kFileNameEdit && id != kFileNameCombo)) return TRUE;
+            reinterpret_cast<Search*>(found)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void chooseInOpenFile(HWND openFile, const std::wstring& path) {
+    const HWND field = fileNameField(openFile);
+    ASSERT_NE(field, nullptr);
+    SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+    PostMessageW(openFile, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(openFile, IDOK)));
+    ASSERT_TRUE(waitForNoWindow(nullptr, kOpenFileTitle, 10s));
 }
 
 HWND childWithId(HWND parent, int id) {

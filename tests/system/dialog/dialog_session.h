@@ -13,11 +13,15 @@ namespace halvora::test {
 
 class DialogSession {
 public:
-    DialogSession();
+    // The programs go into `programFolder` of the sandbox (its top when empty), which is made.
+    explicit DialogSession(const std::filesystem::path& programFolder = {});
     ~DialogSession();
 
     Sandbox& sandbox() { return sandbox_; }
-    std::string iniBytes() const { return sandbox_.readFile("Halvora.ini"); }
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+    // The settings file beside the launcher, as bytes (empty when missing).
+    std::string iniBytes() const;
+    void writeIni(const std::string& bytes) const;
     std::map<std::string, std::string> iniValues() const { return sectionValues(iniBytes()); }
     // A sound file `name` beside the launcher, and a settings file that chooses it; its path.
     std::string storeSoundFileSetting(const std::string& name);
@@ -49,12 +53,19 @@ public:
 
 private:
     Sandbox sandbox_;
+    std::filesystem::path programFolder_;
     std::optional<Process> process_;
     HWND form_ = nullptr;
 };
 
 inline constexpr wchar_t kDialogTitle[] = L"<Halvora>";
 inline constexpr wchar_t kOpenFileTitle[] = L"ﾌｧｲﾙを開く";
+
+// The file name field of the Open File dialog: an edit box (edt1), or the edit inside the
+// file name combo box (cmb13), which Wine's dialog nests in an extended combo box.
+HWND fileNameField(HWND openFile);
+// Types `path` into the Open File dialog's file name field and confirms it.
+void chooseInOpenFile(HWND openFile, const std::wstring& path);
 
 // The descendant of `parent` with the child-window id `id`, or nothing.
 HWND childWithId(HWND parent, int id);

@@ -63,6 +63,14 @@ std::filesystem::path Sandbox::copyIn(const std::filesystem::path& from, const s
     return to;
 }
 
+std::filesystem::path Sandbox::copyProgramsInto(const std::filesystem::path& folder) {
+    const std::filesystem::path into = folder_ / folder;
+    std::filesystem::create_directories(into);
+    std::filesystem::copy_file(builtLauncher(), into / L"Halvora.scr", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(builtRenderer(), into / L"Halvora.dll", std::filesystem::copy_options::overwrite_existing);
+    return into;
+}
+
 std::filesystem::path Sandbox::copyLauncher() { return copyIn(builtLauncher(), "Halvora.scr"); }
 std::filesystem::path Sandbox::copyRenderer() { return copyIn(builtRenderer(), "Halvora.dll"); }
 

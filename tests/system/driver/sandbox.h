@@ -25,6 +25,8 @@ public:
         copyLauncher();
         copyRenderer();
     }
+    // Both programs in `folder` of the sandbox, which is made; its whole path.
+    std::filesystem::path copyProgramsInto(const std::filesystem::path& folder);
     std::filesystem::path copyIn(const std::filesystem::path& from, const std::string& name);
 
     void writeFile(const std::string& name, const std::string& bytes) const;

@@ -1,7 +1,6 @@
 #include "driver/started_process.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace halvora::test {
 namespace {
@@ -14,20 +13,25 @@ Process Process::start(const std::filesystem::path& program, const std::wstring&
                        const std::filesystem::path& folder) {
     std::wstring line = quoted(program.wstring());
     if (!arguments.empty()) line += L" " + arguments;
-    return launch(program.c_str(), line, folder.empty() ? program.parent_path() : folder);
+    return create(program.c_str(), line, folder.empty() ? program.parent_path() : folder);
+}
+
+Process Process::startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine,
+                                      const std::filesystem::path& folder) {
+    // Wine: left to find the program in the command line itself, CreateProcess puts quotes
+    // around the name it found, which Windows never does; named, the line goes through as is.
+    return create(program.c_str(), commandLine, folder.empty() ? program.parent_path() : folder);
 }
 
 Process Process::startCommandLine(const std::wstring& commandLine, const std::filesystem::path& folder) {
-    return launch(nullptr, commandLine, folder);
+    return create(nullptr, commandLine, folder);
 }
 
-Process Process::launch(const wchar_t* program, const std::wstring& line, const std::filesystem::path& folder) {
-    std::vector<wchar_t> buffer(line.begin(), line.end());
-    buffer.push_back(L'\0');
+Process Process::create(const wchar_t* program, std::wstring commandLine, const std::filesystem::path& folder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     Process process;
-    if (!CreateProcessW(program, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                         &process.info_)) {
         throw std::runtime_error("CreateProcess failed with error " + std::to_string(GetLastError()));
     }

@@ -18,8 +18,13 @@ public:
     // shown normally, in `folder` (empty: the program's own folder).
     static Process start(const std::filesystem::path& program, const std::wstring& arguments = L"",
                          const std::filesystem::path& folder = {});
-    // Starts a command line exactly as given, the program found the way Windows finds it there
-    // (unquoted paths with blanks included), in `folder`.
+    // Starts `program` with `commandLine` exactly as its whole command line, unquoted blanks
+    // and all, as Windows' logon process starts the selected saver; in `folder` (empty: the
+    // program's own folder).
+    static Process startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine,
+                                        const std::filesystem::path& folder = {});
+    // Starts a command line whose program is quoted in it (a registry entry's command), the
+    // program found there as Windows finds it, in `folder`.
     static Process startCommandLine(const std::wstring& commandLine, const std::filesystem::path& folder);
 
     Process(Process&& other) noexcept;
@@ -39,7 +44,7 @@ public:
 
 private:
     Process() = default;
-    static Process launch(const wchar_t* program, const std::wstring& line, const std::filesystem::path& folder);
+    static Process create(const wchar_t* program, std::wstring commandLine, const std::filesystem::path& folder);
     void release();
     PROCESS_INFORMATION info_{};
 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "message_pump.h"
 #include "runtime/mouse_pointer.h"
+#include "runtime/path_forms.h"
 #include "runtime/program_folder.h"
 #include "runtime/screen_twips.h"
 #include "runtime/start_program.h"
@@ -26,7 +28,17 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator) {
     EXPECT_EQ(folder, ThisProgram().parent_path().wstring());
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), L'\\');
-    EXPECT_EQ(ProgramFolderAnsi(), ThisProgram().parent_path().string());
+}
+
+TEST(ProgramPathForms, AreThePathAsLoadedThenItsShortFormOnce) {
+    const std::vector<std::wstring> forms = ProgramPathForms();
+    ASSERT_FALSE(forms.empty());
+    EXPECT_EQ(forms.front(), ThisProgram().wstring());
+    // The build folder's names are longer than 8.3, so the short form differs.
+    const std::wstring shortForm = ShortPathForm(ThisProgram().wstring());
+    ASSERT_NE(shortForm, forms.front());
+    EXPECT_EQ(std::count(forms.begin(), forms.end(), shortForm), 1);
+    EXPECT_EQ(std::count(forms.begin(), forms.end(), forms.front()), 1);
 }
 
 TEST(ScreenTwips, AreFifteenPerPixelAt96DotsPerInch) {

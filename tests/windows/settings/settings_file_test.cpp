@@ -37,7 +37,20 @@ protected:
 };
 
 TEST_F(SettingsFileTest, TheSettingsFileLiesBesideTheProgram) {
-    EXPECT_EQ(IniPath(), runtime::ProgramFolderAnsi() + "\\Halvora.ini");
+    // The build folder's name is plain ASCII, which every code page spells as it is.
+    const std::wstring programFolder = runtime::ProgramFolder();
+    EXPECT_EQ(IniPath(), std::string(programFolder.begin(), programFolder.end()) + "\\Halvora.ini");
+    EXPECT_EQ(IniFileShown(), programFolder + L"\\Halvora.ini");
+}
+
+TEST_F(SettingsFileTest, WithoutAPathNothingIsReadAndNoMusicPlays) {
+    BgmKind = 2;
+    BgmRepeat = 3;
+    BgmFile = MusicFile("theme.wav");
+    LoadBgmSettingsFromFile(std::nullopt);
+    EXPECT_EQ(BgmKind, 0);
+    EXPECT_EQ(BgmRepeat, 0);
+    EXPECT_EQ(BgmFile, "");
 }
 
 TEST_F(SettingsFileTest, NoFileGivesNoMusic) {

@@ -1,8 +1,8 @@
-#include "dialog/ansi_text.h"
+#include "runtime/ansi_text.h"
 
 #include <windows.h>
 
-namespace halvora::dialog {
+namespace halvora::runtime {
 
 std::wstring WideFromAnsi(std::string_view text) {
     if (text.empty()) return {};
@@ -25,4 +25,4 @@ std::optional<std::string> AnsiFromWide(std::wstring_view text) {
     return ansi;
 }
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime

@@ -1,14 +1,14 @@
 #pragma once
-// Texts between the settings (kept in the system's ANSI code page, as the settings file holds
-// them) and the wide calls through which the dialog shows text.
+// Texts between the system's ANSI code page, in which the settings file and the ANSI platform
+// calls hold them, and the wide calls through which the launcher shows and finds things.
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace halvora::dialog {
+namespace halvora::runtime {
 
 std::wstring WideFromAnsi(std::string_view text);
 // Empty when a character has no form in the ANSI code page.
 std::optional<std::string> AnsiFromWide(std::wstring_view text);
 
-}  // namespace halvora::dialog
+}  // namespace halvora::runtime
