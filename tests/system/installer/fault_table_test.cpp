@@ -77,9 +77,8 @@ void expectCompleteInstallation(const fs::path& folder) {
 void expectASessionStartedAsWindowsStartsIt(const fs::path& folder) {
     restCursorAt(512, 384);
     const Process launcher = startSaverAsWindowsDoes();
-    ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr) << "no session window";
+    ASSERT_NE(waitForTheSessionInFront(30s), nullptr) << "no session window in front";
     EXPECT_EQ(processesInside(folder).size(), 2u) << "the launcher and the renderer, both from the installed folder";
-    Sleep(300);
     pressKey('A');
     EXPECT_EQ(launcher.waitForExit(15s), 0u);
     EXPECT_TRUE(waitForNoWindow(nullptr, kRendererWindowTitle, 5s));
@@ -214,22 +213,12 @@ Process startProgramOfTheInstallation(bool dialog, const fs::path& folder) {
     if (!dialog) {
         restCursorAt(512, 384);
         Process session = startSaverAsWindowsDoes();
-        EXPECT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr);
+        EXPECT_NE(waitForTheSessionInFront(30s), nullptr);
         return session;
     }
     Process settings = Process::start(folder / "Halvora.scr", L"/c");
     EXPECT_TRUE(waitUntil([&] { return IsWindowVisible(findWindowOfProcess(settings.id())) != FALSE; }, 20s, 20ms));
     return settings;
-}
-
-// The uninstall entry's command, as Windows' list of installed apps runs it: the uninstaller
-// goes on from a copy in the temporary folder; this waits for that copy's end.
-void runTheEntrysQuietUninstall() {
-    const auto command = userString(kUninstallKey, L"QuietUninstallString").value_or(L"");
-    wchar_t systemFolder[MAX_PATH] = {};
-    GetSystemDirectoryW(systemFolder, MAX_PATH);
-    EXPECT_TRUE(Process::startCommandLine(command, systemFolder).waitForExit(30s).has_value());
-    EXPECT_TRUE(waitUntil([] { return processesInside(temporaryFolder()).empty(); }, 30s, 20ms));
 }
 
 TEST_P(ProgramsInUse, SaySoChangeNothingAndSucceedOnceTheProgramHasEnded) {
@@ -247,7 +236,9 @@ TEST_P(ProgramsInUse, SaySoChangeNothingAndSucceedOnceTheProgramHasEnded) {
     const MachineState before = machineState(watched);
     const auto code = c.uninstall ? uninstallInPlace(folder) : installSilently();
     EXPECT_EQ(code, kExitInUse);
-    if (c.uninstall) runTheEntrysQuietUninstall();
+    if (c.uninstall) {
+        EXPECT_TRUE(runTheEntrysQuietUninstall());
+    }
     const MachineState after = machineState(watched);
     EXPECT_EQ(differences(before, after), "");
     EXPECT_TRUE(program.running());
@@ -377,9 +368,7 @@ TEST_F(Cp1252, UninstallersTemporaryCopyIsRemovedAtTheNextSignIn) {
 
     // What the sign-in does with a RunOnce entry: deletes it and runs its command.
     setUserString(kRunOnceKey, entries[0].first.c_str(), std::nullopt);
-    wchar_t systemFolder[MAX_PATH] = {};
-    GetSystemDirectoryW(systemFolder, MAX_PATH);
-    EXPECT_TRUE(Process::startCommandLine(entries[0].second, systemFolder).waitForExit(30s).has_value());
+    EXPECT_TRUE(Process::startCommandLine(entries[0].second, systemFolder()).waitForExit(30s).has_value());
     EXPECT_TRUE(uninstallerCopies().empty());
     tableRow("RunOnce " + utf8(entries[0].first) + " = " + utf8(entries[0].second) + "; run as at sign-in, " +
              (uninstallerCopies().empty() ? "the copy is gone" : "the copy STAYED"));

@@ -184,36 +184,42 @@ std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder) {
     return uninstaller.waitForExit(60s);
 }
 
+std::filesystem::path systemFolder() {
+    wchar_t buffer[MAX_PATH] = {};
+    GetSystemDirectoryW(buffer, MAX_PATH);
+    return buffer;
+}
+
 Process startSaverAsWindowsDoes() {
-    wchar_t systemFolder[MAX_PATH] = {};
-    GetSystemDirectoryW(systemFolder, MAX_PATH);
-    return Process::startCommandLine(userString(kDesktopKey, kSaverValue).value_or(L"") + L" /s", systemFolder);
+    const std::wstring saver = userString(kDesktopKey, kSaverValue).value_or(L"");
+    return Process::startWithCommandLine(saver, saver + L" /s", systemFolder());
+}
+
+HWND waitForTheSessionInFront(std::chrono::milliseconds timeout) {
+    HWND renderer = nullptr;
+    const bool inFront = waitUntil(
+        [&] {
+            renderer = findTopWindow(nullptr, kRendererWindowTitle);
+            return renderer && IsWindowVisible(renderer) && GetForegroundWindow() == renderer;
+        },
+        timeout, 20ms);
+    return inFront ? renderer : nullptr;
+}
+
+bool runTheEntrysQuietUninstall() {
+    const auto command = userString(kUninstallKey, L"QuietUninstallString");
+    if (!command) return false;
+    const Process started = Process::startCommandLine(*command, systemFolder());
+    const auto temporary = temporaryFolder();
+    return started.waitForExit(30s).has_value() &&
+           waitUntil([&] { return processesInside(temporary).empty(); }, 30s, 20ms);
 }
 
 bool uninstallQuietly() {
-    const auto command = userString(kUninstallKey, L"QuietUninstallString");
     const auto folder = userString(kUninstallKey, L"InstallLocation");
-    if (!command || !folder) return false;
-    std::vector<wchar_t> line(command->begin(), command->end());
-    line.push_back(L'\0');
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        return false;
-    }
-    WaitForSingleObject(started.hProcess, 30000);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    if (!folder || !runTheEntrysQuietUninstall()) return false;
     const auto uninstaller = std::filesystem::path(*folder) / "Uninstall.exe";
-    const auto temporary = temporaryFolder();
-    return waitUntil(
-        [&] {
-            std::error_code error;
-            return !userKeyExists(kUninstallKey) && !std::filesystem::exists(uninstaller, error) &&
-                   processesInside(temporary).empty();
-        },
-        30s, 20ms);
+    return waitUntil([&] { return !userKeyExists(kUninstallKey) && !present(uninstaller); }, 30s, 20ms);
 }
 
 void removeInstallation(const std::filesystem::path& folder) {

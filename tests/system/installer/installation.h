@@ -56,6 +56,8 @@ std::filesystem::path releaseProgram(const std::string& name);
 std::filesystem::path defaultInstallFolder();
 // The user's temporary folder, without its closing backslash.
 std::filesystem::path temporaryFolder();
+// The system folder, where Windows' own processes start programs.
+std::filesystem::path systemFolder();
 // The Halvora folder of the user's Start menu.
 std::filesystem::path startMenuFolder();
 
@@ -79,10 +81,12 @@ Process startInstaller(const std::wstring& arguments);
 // Runs Halvora-Setup.exe /S (into `folder` when one is given, as the directory page would) and
 // waits for it; its exit code, or nothing when it did not end in time.
 std::optional<DWORD> installSilently(const std::filesystem::path& folder = {});
-// Runs the uninstall entry's QuietUninstallString as Windows does. The uninstaller goes on from
-// a copy in the temporary folder after the started one has returned: this waits until the
-// entry and the installed uninstaller are gone and that copy has ended. False when the entry
-// had no such command or the uninstaller did not finish in time.
+// Runs the uninstall entry's QuietUninstallString as Windows' list of installed apps does. The
+// uninstaller goes on from a copy in the temporary folder after the started one has returned:
+// this waits for that copy's end. False when there is no such command or it did not end in time.
+bool runTheEntrysQuietUninstall();
+// The same, then waits until the entry and the installed uninstaller are gone; false when they
+// stayed.
 bool uninstallQuietly();
 // Runs the uninstaller of `folder` silently where it is (NSIS's "_?=", which keeps it from going
 // on from a copy) and waits for it: its exit code, or nothing when it did not end in time.
@@ -90,6 +94,9 @@ std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder);
 // Starts the selected saver as Windows' logon process does: the SCRNSAVE.EXE value, a blank and
 // "/s", without quotes, from the system folder.
 Process startSaverAsWindowsDoes();
+// The renderer's window once it is shown in front, where keys go: it carries its title while it
+// is being made, before it shows. Nothing when it did not come so far within `timeout`.
+HWND waitForTheSessionInFront(std::chrono::milliseconds timeout);
 // Leaves no installation behind: uninstalls what the entry names, then removes what is left
 // of `folder` and of the Start-menu folder.
 void removeInstallation(const std::filesystem::path& folder);

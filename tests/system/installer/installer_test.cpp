@@ -239,19 +239,13 @@ TEST_F(Installer, UpgradeReplacesTheProgramsWhereTheyAreAndKeepsTheSettingsByteF
 
 TEST_F(Installer, TheInstalledSaverRunsASessionFromItsFolderAndEndsOnAKey) {
     ASSERT_EQ(installSilently(), 0u);
-    const auto saver = selectedSaver().saver;
-    ASSERT_TRUE(saver.has_value());
-    // Started as the system starts the selected saver: by that value, from the system folder.
-    wchar_t systemFolder[MAX_PATH] = {};
-    GetSystemDirectoryW(systemFolder, MAX_PATH);
+    ASSERT_TRUE(selectedSaver().saver.has_value());
     restCursorAt(512, 384);
-    const Process launcher = Process::start(*saver, L"/s", systemFolder);
+    const Process launcher = startSaverAsWindowsDoes();
 
-    const HWND renderer = waitForWindow(nullptr, kRendererWindowTitle, 20s);
-    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(waitForTheSessionInFront(30s), nullptr);
     EXPECT_EQ(processesInside(defaultInstallFolder()).size(), 2u) << "the launcher and the renderer it started";
     EXPECT_TRUE(waitUntil([] { return ScreenShot::ofScreen().countNonBlack() > 2000; }, 10s, 50ms));
-    Sleep(300);
     pressKey('A');
     EXPECT_EQ(launcher.waitForExit(15s), 0u);
     EXPECT_TRUE(waitForNoWindow(nullptr, kRendererWindowTitle, 5s));
