@@ -24,6 +24,7 @@ SetOverwrite on
 !include FileFunc.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Halvora"
+!define ENTRY_NAME "Halvora"
 !define DESKTOP_KEY "Control Panel\Desktop"
 !define RUN_ONCE_KEY "Software\Microsoft\Windows\CurrentVersion\RunOnce"
 !define UNINSTALLER "Uninstall.exe"
@@ -43,6 +44,8 @@ SetOverwrite on
 !define MOVEFILE_REPLACE_EXISTING 1
 !define MOVEFILE_WRITE_THROUGH 8
 !define /math MOVEFILE_REPLACE_DURABLY ${MOVEFILE_REPLACE_EXISTING} | ${MOVEFILE_WRITE_THROUGH}
+!define KEY_READ_WRITE 0x2001F
+!define ENTRY_NOT_WRITTEN "Halvora could not write its entry in the list of installed apps."
 !define EXIT_FAILED 2
 !define EXIT_IN_USE 3
 
@@ -107,6 +110,7 @@ Var GivenFolderRefused
   ReadRegStr $1 HKCU "${DESKTOP_KEY}" "${desktopValue}"
   ${IfNot} ${Errors}
     WriteRegStr HKCU "${UNINSTALL_KEY}" "${remembered}" $1
+    !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
   ${EndIf}
 !macroend
 
@@ -330,6 +334,7 @@ Function RollBack
   ${EndIf}
   Call RestoreSelectedSaver
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}${STAGED}"
   Delete "${MENU_FOLDER}\Halvora settings.lnk"
   Delete "${MENU_FOLDER}\Uninstall Halvora.lnk"
   RMDir "${MENU_FOLDER}"
@@ -347,6 +352,7 @@ FunctionEnd
 
 ; Stops the installation on a write that failed: says what and where and ends with EXIT_FAILED
 ; (.onInstFailed then undoes this run's work, as it does when NSIS itself stops on a file).
+; Every ${If} ${Errors} clears the flag, so each group of writes is checked before the next test.
 !macro StopOnError what
   ${If} ${Errors}
     StrCpy $R0 "${what}"
@@ -405,13 +411,12 @@ Section "Halvora"
   CreateShortcut "${MENU_FOLDER}\Uninstall Halvora.lnk" "$INSTDIR\${UNINSTALLER}"
   !insertmacro StopOnError "Halvora could not make its shortcuts in ${MENU_FOLDER}."
 
-  ; The entry never exists without its name.
+  Call WriteTheEntrysName
   ClearErrors
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Halvora"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
   Call RememberSelectedSaver
   Call SelectHalvora
-  !insertmacro StopOnError "Halvora could not select itself as the screen saver."
 
   ClearErrors
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -423,8 +428,35 @@ Section "Halvora"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-  !insertmacro StopOnError "Halvora could not write its entry in the list of installed apps."
+  !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
 SectionEnd
+
+; The entry never exists without its name: a registry key is made empty before any value goes
+; in, so a new entry gets its name under a key of another name, which is then renamed into place
+; in one step. An entry that is there already only gets its name (again).
+Function WriteTheEntrysName
+  ClearErrors
+  EnumRegKey $R1 HKCU "${UNINSTALL_KEY}" 0
+  ${IfNot} ${Errors}
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Halvora"
+    !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
+    Return
+  ${EndIf}
+  DeleteRegKey HKCU "${UNINSTALL_KEY}${STAGED}"
+  ClearErrors
+  WriteRegStr HKCU "${UNINSTALL_KEY}${STAGED}" "DisplayName" "Halvora"
+  !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
+  System::Call 'advapi32::RegOpenCurrentUser(i ${KEY_READ_WRITE}, *p .R2) i .R3'
+  ${If} $R3 = 0
+    System::Call 'advapi32::RegRenameKey(p R2, w "${UNINSTALL_KEY}${STAGED}", w "${ENTRY_NAME}") i .R3'
+    System::Call 'advapi32::RegCloseKey(p R2)'
+  ${EndIf}
+  ${If} $R3 <> 0
+    DeleteRegKey HKCU "${UNINSTALL_KEY}${STAGED}"
+    StrCpy $R0 "${ENTRY_NOT_WRITTEN}"
+    Call StopWithMessage
+  ${EndIf}
+FunctionEnd
 
 Function .onInstFailed
   ${If} $Writing == 1
@@ -454,8 +486,10 @@ Function SelectHalvora
   ${AndIf} $R3 == 0
     StrCpy $R1 $R2
   ${EndIf}
+  ClearErrors
   WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" $R1
   WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"
+  !insertmacro StopOnError "Halvora could not select itself as the screen saver."
   StrCpy $0 1
   !insertmacro AnnounceScreenSaveActive
 FunctionEnd
@@ -515,6 +549,7 @@ Section "Uninstall"
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Not /r: a folder that still holds Halvora.ini (or anything else of the user's) stays.
   RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}${STAGED}"
   ; Last, so that an entry that is gone means everything before it is done.
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

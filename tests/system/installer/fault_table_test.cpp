@@ -53,6 +53,14 @@ void expectEnvironment(const Environment& environment) {
     ASSERT_NE(defaultInstallFolder().wstring().find(environment.user), std::wstring::npos);
 }
 
+// The user's uninstall entries whose names begin with Halvora's.
+std::vector<std::wstring> halvorasEntries() {
+    std::vector<std::wstring> found;
+    for (const std::wstring& name : userSubkeys(L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"))
+        if (name.rfind(L"Halvora", 0) == 0) found.push_back(name);
+    return found;
+}
+
 // A complete installation in `folder`, selected by a value Windows can start without quotes.
 void expectCompleteInstallation(const fs::path& folder) {
     EXPECT_TRUE(sameFile(folder / "Halvora.scr", releaseProgram("Halvora.scr")));
@@ -61,6 +69,7 @@ void expectCompleteInstallation(const fs::path& folder) {
     for (const char* staged : {"Halvora.scr.new", "Halvora.dll.new", "Uninstall.exe.new"})
         EXPECT_FALSE(present(folder / staged)) << staged;
     EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), L"Halvora");
+    EXPECT_EQ(halvorasEntries(), std::vector<std::wstring>{L"Halvora"}) << "an entry left beside Halvora's";
     EXPECT_EQ(userString(kUninstallKey, L"DisplayVersion"), projectVersion());
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"InstallLocation"), folder));
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"QuietUninstallString"),
@@ -86,6 +95,7 @@ void expectASessionStartedAsWindowsStartsIt(const fs::path& folder) {
 
 void expectUninstalled(const fs::path& folder) {
     EXPECT_FALSE(userKeyExists(kUninstallKey));
+    EXPECT_TRUE(halvorasEntries().empty());
     EXPECT_FALSE(present(folder));
     EXPECT_FALSE(present(startMenuFolder()));
     EXPECT_EQ(selectedSaver(), kPreviousSelection);
@@ -328,6 +338,85 @@ TEST_F(Cp1252, InstallationEndedAtSeveralPointsIsCompletedByTheNextRun) {
                 exitText(code) + ", complete";
     }
     tableRow(seen + "; each uninstalled back to the earlier saver");
+}
+
+// Wakes at every change to the names of the user's uninstall entries, with the installer held
+// still until the next wait, as a run ended at that moment would leave it.
+class EntriesWatch {
+public:
+    EntriesWatch() {
+        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        suspend_ = reinterpret_cast<ProcessCall>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtSuspendProcess")));
+        resume_ = reinterpret_cast<ProcessCall>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtResumeProcess")));
+        RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntries, 0, nullptr, 0, KEY_NOTIFY, nullptr, &entries_, nullptr);
+        changed_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        arm();
+    }
+    EntriesWatch(const EntriesWatch&) = delete;
+    EntriesWatch& operator=(const EntriesWatch&) = delete;
+    ~EntriesWatch() {
+        resume();
+        if (entries_) RegCloseKey(entries_);
+        if (changed_) CloseHandle(changed_);
+    }
+
+    bool ready() const { return suspend_ && resume_ && entries_ && changed_ && armed_; }
+
+    // Lets the installer go on until the entries change again (true, the installer held still
+    // there) or it ends (false).
+    bool nextChange(const Process& installer) {
+        resume();
+        const HANDLE handles[] = {changed_, installer.handle()};
+        if (WaitForMultipleObjects(2, handles, FALSE, 60000) != WAIT_OBJECT_0) return false;
+        suspend_(installer.handle());
+        held_ = installer.handle();
+        arm();
+        return true;
+    }
+
+private:
+    using ProcessCall = LONG(NTAPI*)(HANDLE);
+    static constexpr wchar_t kUninstallEntries[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+    void arm() { armed_ = RegNotifyChangeKeyValue(entries_, FALSE, REG_NOTIFY_CHANGE_NAME, changed_, TRUE) == ERROR_SUCCESS; }
+    void resume() {
+        if (held_) resume_(held_);
+        held_ = nullptr;
+    }
+
+    ProcessCall suspend_ = nullptr;
+    ProcessCall resume_ = nullptr;
+    HKEY entries_ = nullptr;
+    HANDLE changed_ = nullptr;
+    bool armed_ = false;
+    HANDLE held_ = nullptr;
+};
+
+// At every moment the entries change during a first installation, Halvora's entry is either not
+// there or there with its name (the list of installed apps leaves out an entry without one).
+// Such a moment lasts microseconds, and the watch wakes late now and then, so a few runs are made.
+TEST_F(Cp1252, AFirstInstallationsEntryIsNeverThereWithoutItsName) {
+    constexpr int kRuns = 5;
+    const fs::path folder = defaultInstallFolder();
+    int moments = 0;
+    int nameless = 0;
+    for (int run = 0; run < kRuns && nameless == 0; ++run) {
+        removeInstallation(folder);
+        selectSaver(kPreviousSelection);
+        EntriesWatch watch;
+        ASSERT_TRUE(watch.ready());
+        Process installer = startInstaller(L"/S");
+        while (watch.nextChange(installer)) {
+            ++moments;
+            if (userKeyExists(kUninstallKey) && !userString(kUninstallKey, L"DisplayName")) ++nameless;
+        }
+        EXPECT_EQ(installer.waitForExit(30s), 0u);
+        expectCompleteInstallation(folder);
+    }
+    EXPECT_GT(moments, 0);
+    EXPECT_EQ(nameless, 0);
+    tableRow(std::to_string(moments) + " moments the entries changed, the installer held still at each; " +
+             std::to_string(nameless) + " with Halvora's entry there without its name");
 }
 
 // ---------------------------------------------------------------------------------------------

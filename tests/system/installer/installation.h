@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/started_process.h"
 
@@ -25,6 +26,8 @@ inline constexpr wchar_t kActiveValue[] = L"ScreenSaveActive";
 std::optional<std::wstring> userString(const wchar_t* key, const wchar_t* value);
 std::optional<DWORD> userNumber(const wchar_t* key, const wchar_t* value);
 bool userKeyExists(const wchar_t* key);
+// The names of a key's subkeys; none when the key is missing.
+std::vector<std::wstring> userSubkeys(const wchar_t* key);
 // Writes a string value, or deletes the value when `data` is nothing.
 void setUserString(const wchar_t* key, const wchar_t* value, const std::optional<std::wstring>& data);
 
