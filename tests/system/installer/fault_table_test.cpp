@@ -83,14 +83,22 @@ void expectCompleteInstallation(const fs::path& folder) {
 }
 
 // The selected saver started as Windows starts it runs a session from `folder`; a key ends it.
-void expectASessionStartedAsWindowsStartsIt(const fs::path& folder) {
+// Says what was seen.
+std::string expectASessionStartedAsWindowsStartsIt(const fs::path& folder) {
     restCursorAt(512, 384);
     const Process launcher = startSaverAsWindowsDoes();
-    ASSERT_NE(waitForTheSessionInFront(30s), nullptr) << "no session window in front";
-    EXPECT_EQ(processesInside(folder).size(), 2u) << "the launcher and the renderer, both from the installed folder";
+    const HWND session = waitForTheSessionInFront(30s);
+    EXPECT_NE(session, nullptr) << "no session window in front";
+    if (!session) return "NO session, the launcher " + exitText(launcher.waitForExit(0ms));
+    const std::size_t fromFolder = processesInside(folder).size();
+    EXPECT_EQ(fromFolder, 2u) << "the launcher and the renderer, both from the installed folder";
     pressKey('A');
-    EXPECT_EQ(launcher.waitForExit(15s), 0u);
-    EXPECT_TRUE(waitForNoWindow(nullptr, kRendererWindowTitle, 5s));
+    const auto code = launcher.waitForExit(15s);
+    EXPECT_EQ(code, 0u);
+    const bool ended = waitForNoWindow(nullptr, kRendererWindowTitle, 5s);
+    EXPECT_TRUE(ended);
+    return std::string("the session ran") + (fromFolder == 2 ? "" : " (NOT both programs from the folder)") +
+           (ended ? ", a key ended it" : ", a key did NOT end it") + ", the launcher " + exitText(code);
 }
 
 void expectUninstalled(const fs::path& folder) {
@@ -122,11 +130,14 @@ TEST_P(Installation, RunsAsWindowsStartsItAndUninstallsBackToTheEarlierSaver) {
     ASSERT_EQ(code, 0u);
     expectCompleteInstallation(folder);
     const auto saver = userString(kDesktopKey, kSaverValue).value_or(L"");
-    expectASessionStartedAsWindowsStartsIt(folder);
-    ASSERT_TRUE(uninstallQuietly());
+    const std::string session = expectASessionStartedAsWindowsStartsIt(folder);
+    const bool uninstalled = uninstallQuietly();
+    EXPECT_TRUE(uninstalled);
     expectUninstalled(folder);
     tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) +
-             "; started as Windows does, the session ran and a key ended it; uninstalled, the earlier saver back");
+             "; started as Windows does: " + session + "; " +
+             (uninstalled ? "uninstalled" : "the uninstaller did NOT finish") +
+             (selectedSaver() == kPreviousSelection ? ", the earlier saver back" : ", the earlier saver NOT back"));
 }
 
 std::string installationName(const testing::TestParamInfo<InstallationCase>& info) { return info.param.name; }
