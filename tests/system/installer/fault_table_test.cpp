@@ -56,7 +56,7 @@ void expectEnvironment(const Environment& environment) {
 // The user's uninstall entries whose names begin with Halvora's.
 std::vector<std::wstring> halvorasEntries() {
     std::vector<std::wstring> found;
-    for (const std::wstring& name : userSubkeys(L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"))
+    for (const std::wstring& name : userSubkeys(kUninstallEntriesKey))
         if (name.rfind(L"Halvora", 0) == 0) found.push_back(name);
     return found;
 }
@@ -359,7 +359,7 @@ public:
         const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
         suspend_ = reinterpret_cast<ProcessCall>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtSuspendProcess")));
         resume_ = reinterpret_cast<ProcessCall>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtResumeProcess")));
-        RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntries, 0, nullptr, 0, KEY_NOTIFY, nullptr, &entries_, nullptr);
+        RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallEntriesKey, 0, nullptr, 0, KEY_NOTIFY, nullptr, &entries_, nullptr);
         changed_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
         arm();
     }
@@ -387,7 +387,6 @@ public:
 
 private:
     using ProcessCall = LONG(NTAPI*)(HANDLE);
-    static constexpr wchar_t kUninstallEntries[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
     void arm() { armed_ = RegNotifyChangeKeyValue(entries_, FALSE, REG_NOTIFY_CHANGE_NAME, changed_, TRUE) == ERROR_SUCCESS; }
     void resume() {
@@ -449,22 +448,10 @@ TEST_F(Cp1252, UninstallersTemporaryCopyIsRemovedAtTheNextSignIn) {
     ASSERT_TRUE(uninstallQuietly());
     ASSERT_EQ(uninstallerCopies().size(), 1u) << "NSIS's copy in the temporary folder";
 
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kRunOnceKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     std::vector<std::pair<std::wstring, std::wstring>> entries;
-    for (DWORD index = 0;; ++index) {
-        wchar_t name[256];
-        DWORD nameLength = 256;
-        wchar_t data[2048] = {};
-        DWORD size = sizeof(data) - sizeof(wchar_t);
-        if (RegEnumValueW(key, index, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) !=
-            ERROR_SUCCESS) {
-            break;
-        }
-        if (wcsncmp(name, L"Halvora", 7) == 0) entries.emplace_back(name, data);
-    }
-    RegCloseKey(key);
-    ASSERT_EQ(entries.size(), 1u);
+    for (const auto& [name, command] : userValues(kRunOnceKey))
+        if (name.rfind(L"Halvora", 0) == 0) entries.emplace_back(name, command);
+    ASSERT_EQ(entries.size(), 1u) << "the user's RunOnce entries for Halvora";
 
     // What the sign-in does with a RunOnce entry: deletes it and runs its command.
     setUserString(kRunOnceKey, entries[0].first.c_str(), std::nullopt);

@@ -82,6 +82,28 @@ std::vector<std::wstring> userSubkeys(const wchar_t* key) {
     return names;
 }
 
+std::map<std::wstring, std::wstring> userValues(const wchar_t* key) {
+    std::map<std::wstring, std::wstring> values;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return values;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        BYTE data[4096];
+        DWORD size = sizeof(data) - sizeof(wchar_t);
+        DWORD type = 0;
+        if (RegEnumValueW(opened, index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+        if (type == REG_DWORD && size == sizeof(DWORD)) {
+            values[name] = std::to_wstring(*reinterpret_cast<const DWORD*>(data));
+        } else {
+            data[size] = data[size + 1] = 0;
+            values[name] = reinterpret_cast<const wchar_t*>(data);
+        }
+    }
+    RegCloseKey(opened);
+    return values;
+}
+
 void setUserString(const wchar_t* key, const wchar_t* value, const std::optional<std::wstring>& data) {
     HKEY opened = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=

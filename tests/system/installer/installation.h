@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace halvora::test {
 
 using namespace std::chrono_literals;
 
+// The user's uninstall entries, as Windows' list of installed apps reads them, and Halvora's.
+inline constexpr wchar_t kUninstallEntriesKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Halvora";
 // Where Windows reads which screen saver is selected and whether it is switched on.
 inline constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
@@ -28,6 +31,8 @@ std::optional<DWORD> userNumber(const wchar_t* key, const wchar_t* value);
 bool userKeyExists(const wchar_t* key);
 // The names of a key's subkeys; none when the key is missing.
 std::vector<std::wstring> userSubkeys(const wchar_t* key);
+// Every value of a key as text (a number in decimal), by name; none when the key is missing.
+std::map<std::wstring, std::wstring> userValues(const wchar_t* key);
 // Writes a string value, or deletes the value when `data` is nothing.
 void setUserString(const wchar_t* key, const wchar_t* value, const std::optional<std::wstring>& data);
 

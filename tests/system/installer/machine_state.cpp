@@ -9,28 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::wstring, std::wstring> entryValues() {
-    std::map<std::wstring, std::wstring> values;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
-    for (DWORD index = 0;; ++index) {
-        wchar_t name[256];
-        DWORD nameLength = 256;
-        BYTE data[4096];
-        DWORD size = sizeof(data) - sizeof(wchar_t);
-        DWORD type = 0;
-        if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
-        if (type == REG_DWORD && size == sizeof(DWORD)) {
-            values[name] = std::to_wstring(*reinterpret_cast<const DWORD*>(data));
-        } else {
-            data[size] = data[size + 1] = 0;
-            values[name] = reinterpret_cast<const wchar_t*>(data);
-        }
-    }
-    RegCloseKey(key);
-    return values;
-}
-
 void addFiles(const fs::path& watched, std::map<std::wstring, std::string>& files) {
     std::error_code error;
     if (fs::is_regular_file(watched, error)) {
@@ -71,7 +49,7 @@ MachineState machineState(const std::vector<fs::path>& watchedFolders) {
     for (const wchar_t* value : {kSaverValue, kActiveValue}) {
         if (const auto text = userString(kDesktopKey, value)) state.desktop[value] = *text;
     }
-    state.entry = entryValues();
+    state.entry = userValues(kUninstallKey);
     for (const fs::path& folder : watchedFolders)
         addFiles(folder, state.files);
     return state;
