@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -60,7 +61,10 @@ protected:
     }
 
     // Two instances started in one instant, as a screen locker starts one for each monitor: how
-    // much of their light the two windows share a while later.
+    // much of their light the two windows share a while later. Each picture follows from the
+    // frames drawn so far, and on a busy machine one instance may fall some frames behind the
+    // other, so both are read over a second and a half and the best match of any two readings
+    // counts.
     double sharedLightOfTwoStartedTogether(const std::vector<std::string>& options) {
         const Window left = screen->createWindow(0, 0, 320, 240);
         const Window right = screen->createWindow(400, 0, 320, 240);
@@ -78,9 +82,17 @@ protected:
             milliseconds{10000});
         EXPECT_TRUE(bothLit) << one->standardError() << other->standardError();
         std::this_thread::sleep_for(milliseconds{1000});
-        const Picture a = screen->read(left);
-        const Picture b = screen->read(right);
-        return sharedLitBlocks(a, b, 8);
+        std::vector<Picture> lefts;
+        std::vector<Picture> rights;
+        for (int reading = 0; reading < 30; ++reading) {
+            lefts.push_back(screen->read(left));
+            rights.push_back(screen->read(right));
+            std::this_thread::sleep_for(milliseconds{50});
+        }
+        double best = 0;
+        for (const Picture& a : lefts)
+            for (const Picture& b : rights) best = std::max(best, sharedLitBlocks(a, b, 8));
+        return best;
     }
 
     std::unique_ptr<XvfbServer> server;
@@ -171,7 +183,7 @@ constexpr double kMostLightOfTwoPictures = 0.6;
 constexpr double kLeastLightOfOnePicture = 0.8;
 
 TEST_F(HackOnXvfb, TwoInstancesStartedInOneInstantDrawPicturesOfTheirOwn) {
-    // Twenty frames a second: both keep their pace exactly, so only the seed tells them apart.
+    // Twenty frames a second: only the seed tells them apart.
     EXPECT_LT(sharedLightOfTwoStartedTogether({"-delay", "50000"}), kMostLightOfTwoPictures);
 }
 
