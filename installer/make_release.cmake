@@ -3,14 +3,19 @@
 #   STAGE/Halvora.scr, STAGE/Halvora.dll  the programs stripped of symbols and debugging data, signed
 #                                         when CERTIFICATE names a PKCS#12 file;
 #   OUTPUT_DIR/Halvora.zip                 both programs and README.txt, for installing by hand;
-#   OUTPUT_DIR/Halvora-Setup.exe           the per-user NSIS installer, signed likewise.
+#   OUTPUT_DIR/Halvora-Setup.exe           the per-user NSIS installer, signed likewise;
+#   OUTPUT_DIR/SHA256SUMS                  the checksums of both, as `sha256sum -c` reads them.
+# Unsigned, every byte of them follows from the commit: every time inside them is the commit's
+# (HalvoraSourceDate.cmake), and neither folders nor the builder's clock, user, time zone or
+# umask reach them.
 # Inputs: INPUTS, a file that the build writes, names what the release is made of (LAUNCHER,
-# RENDERER, VERSION, VERSION_QUAD, SOURCE_DIR, ICON, STRIP); on the command line STAGE,
-# OUTPUT_DIR, MAKENSIS and, for signing, CERTIFICATE and OSSLSIGNCODE.
+# RENDERER, VERSION, VERSION_QUAD, SOURCE_DIR, TOP_DIR, ICON, STRIP); on the command line STAGE,
+# OUTPUT_DIR, MAKENSIS, ZIP (found here when not given) and, for signing, CERTIFICATE and
+# OSSLSIGNCODE.
 cmake_minimum_required(VERSION 3.25)
 
 include("${INPUTS}")
-foreach(input LAUNCHER RENDERER VERSION VERSION_QUAD SOURCE_DIR ICON STAGE OUTPUT_DIR)
+foreach(input LAUNCHER RENDERER VERSION VERSION_QUAD SOURCE_DIR TOP_DIR ICON STAGE OUTPUT_DIR)
   if("${${input}}" STREQUAL "")
     message(FATAL_ERROR "make_release.cmake needs ${input}")
   endif()
@@ -18,8 +23,9 @@ endforeach()
 
 set(setup "${OUTPUT_DIR}/Halvora-Setup.exe")
 set(zip "${OUTPUT_DIR}/Halvora.zip")
+set(sums "${OUTPUT_DIR}/SHA256SUMS")
 # A failed run leaves no release file behind that looks finished.
-file(REMOVE "${setup}" "${zip}")
+file(REMOVE "${setup}" "${zip}" "${sums}")
 file(REMOVE_RECURSE "${STAGE}")
 
 # Without makensis there is no installer: the build stops here rather than go on without one.
@@ -27,7 +33,19 @@ if(NOT MAKENSIS OR NOT EXISTS "${MAKENSIS}")
   message(FATAL_ERROR "makensis (NSIS) was not found, so Halvora-Setup.exe cannot be made. "
                       "Install Debian's nsis package (scripts/setup does) and configure again.")
 endif()
+if(NOT ZIP)
+  find_program(ZIP zip)
+endif()
+find_program(TOUCH touch)
+if(NOT ZIP OR NOT TOUCH)
+  message(FATAL_ERROR "zip and touch were not found, so Halvora.zip cannot be made with the commit's file "
+                      "times. Install Debian's zip package (scripts/setup does; touch is in coreutils).")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/signing.cmake)
+include(${TOP_DIR}/cmake/HalvoraSourceDate.cmake)
+halvora_source_date_epoch(epoch "${TOP_DIR}")
+# strip writes it into the programs' headers instead of the present time.
+set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 file(MAKE_DIRECTORY "${STAGE}")
 
 function(stage_program from name)
@@ -46,9 +64,17 @@ stage_program("${RENDERER}" Halvora.dll)
 set(PROJECT_VERSION "${VERSION}")
 configure_file("${SOURCE_DIR}/README.txt.in" "${STAGE}/README.txt" @ONLY NEWLINE_STYLE CRLF)
 
-# Both are made in the staging folder and moved out only when finished.
+# The zip and the installer keep each file's time, and the zip its mode too.
+set(released_files Halvora.scr Halvora.dll README.txt)
+foreach(name IN LISTS released_files)
+  file(CHMOD "${STAGE}/${name}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  execute_process(COMMAND "${TOUCH}" -d "@${epoch}" "${STAGE}/${name}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# Both are made in the staging folder and moved out only when finished. zip writes times as
+# local times; -X leaves out the builder's user and group ids and the extra time stamps.
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E tar cf Halvora.zip --format=zip Halvora.scr Halvora.dll README.txt
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC0 "${ZIP}" -q -X -D Halvora.zip ${released_files}
   WORKING_DIRECTORY "${STAGE}"
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
@@ -63,7 +89,15 @@ if(CERTIFICATE)
   halvora_sign("${STAGE}/Halvora-Setup.exe")
 endif()
 
+set(checksums "")
+foreach(name Halvora-Setup.exe Halvora.zip)
+  file(SHA256 "${STAGE}/${name}" checksum)
+  string(APPEND checksums "${checksum}  ${name}\n")
+endforeach()
+file(WRITE "${STAGE}/SHA256SUMS" "${checksums}")
+
 file(RENAME "${STAGE}/Halvora.zip" "${zip}")
 file(RENAME "${STAGE}/Halvora-Setup.exe" "${setup}")
+file(RENAME "${STAGE}/SHA256SUMS" "${sums}")
 file(SIZE "${setup}" setup_size)
-message(STATUS "Made ${setup} (${setup_size} bytes) and ${zip}")
+message(STATUS "Made ${setup} (${setup_size} bytes), ${zip} and ${sums}")

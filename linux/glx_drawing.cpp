@@ -36,6 +36,12 @@ WindowConfigs windowConfigs(Display* display, int screen) {
 
 }  // namespace
 
+bool serverOffersGlx(Display* display) {
+    int errorBase = 0;
+    int eventBase = 0;
+    return glXQueryExtension(display, &errorBase, &eventBase) == True;
+}
+
 std::optional<WindowVisual> visualForNewWindow(Display* display, int screen) {
     const WindowConfigs found = windowConfigs(display, screen);
     Visual* defaultVisual = DefaultVisual(display, screen);

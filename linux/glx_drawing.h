@@ -9,6 +9,9 @@
 
 namespace halvora {
 
+// Whether the X server has the GLX extension, without which nothing can be drawn.
+bool serverOffersGlx(Display* display);
+
 // A visual and its depth, for a window the hack creates itself.
 struct WindowVisual {
     Visual* visual = nullptr;

@@ -1,14 +1,15 @@
 #include "hack.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "default_seed.h"
 #include "fps_counter.h"
 #include "fps_readout.h"
 #include "glx_drawing.h"
@@ -49,15 +50,22 @@ void report(const std::string& message) { std::fprintf(stderr, "halvora: %s\n", 
 
 ClientRect wholeWindow(WindowSize size) { return ClientRect{0, 0, size.width, size.height}; }
 
-uint32_t seedFor(const HackOptions& options) {
-    return options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
+uint32_t seedFor(const HackOptions& options, const TargetWindow& window) {
+    if (options.seed) {
+        return *options.seed;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return defaultSeed({static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                        static_cast<uint64_t>(getpid()), window.isRoot() ? 0u : window.window()});
 }
 
 // Window, context, readout and scene; false, reported, when the hack cannot draw.
 bool setUp(Hack& hack) {
     std::string error;
     hack.x = XConnection::open(error);
-    if (hack.x) {
+    if (hack.x && !serverOffersGlx(hack.x->display())) {
+        error = "the X server has no OpenGL (GLX)";
+    } else if (hack.x) {
         hack.window = TargetWindow::open(hack.x->display(), hack.options, error);
     }
     if (hack.window) {
@@ -67,9 +75,12 @@ bool setUp(Hack& hack) {
         report(error);
         return false;
     }
+    if (!hack.window->isRoot()) {
+        hack.x->watchWindow(hack.window->window());
+    }
     hack.size = hack.window->size();
     hack.scene.settings = hack.options.settings;
-    seedAndDiscard(hack.scene.sceneRandom, seedFor(hack.options));
+    seedAndDiscard(hack.scene.sceneRandom, seedFor(hack.options, *hack.window));
     setUpSceneGraphics(hack.gl, hack.scene, wholeWindow(hack.size));
     if (hack.options.showFps) {
         hack.readout = FpsReadout::create(hack.x->display(), error);
@@ -109,7 +120,8 @@ enum class Step { goOn, ended, failed };
 // Reads what happened since the last frame: the window's news, stop signals, X errors.
 Step takeNews(Hack& hack) {
     const WindowNews news = hack.window->readEvents();
-    if (news.ended || hack.stop->arrived()) {
+    // A window that goes away is an end like a stop signal: nothing went wrong.
+    if (news.ended || hack.x->watchedWindowGone() || hack.stop->arrived()) {
         return Step::ended;
     }
     if (news.resized) {
@@ -117,10 +129,6 @@ Step takeNews(Hack& hack) {
         setViewAndProjection(hack.gl, wholeWindow(hack.size));
     }
     if (const auto error = hack.x->takeError()) {
-        // A window that went away takes the drawing into it down with it: that is its end.
-        if (!hack.window->isRoot() && !hack.x->windowExists(hack.window->window())) {
-            return Step::ended;
-        }
         report("X error: " + *error);
         return Step::failed;
     }

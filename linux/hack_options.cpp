@@ -111,7 +111,7 @@ std::string hackUsage() {
         "  -delay N       microseconds from one frame to the next, 0 to 100000 (" +
         std::to_string(kDefaultFrameDelayMicroseconds) +
         ": 60 a second)\n"
-        "  -seed N        the scene's random seed, 0 to 4294967295 (default: the time)\n"
+        "  -seed N        the scene's random seed, 0 to 4294967295 (default: new for every run)\n"
         "scene options (default in brackets):\n";
     for (const SceneOption& option : kSceneOptions) {
         std::string line = "  -" + std::string(option.name) + " N";

@@ -33,7 +33,7 @@ struct HackOptions {
     unsigned long windowId = 0;  // the window of givenWindow
     bool showFps = false;
     int32_t frameDelayMicroseconds = kDefaultFrameDelayMicroseconds;
-    std::optional<uint32_t> seed;  // none: the calendar time, so that every run differs
+    std::optional<uint32_t> seed;  // none: a seed of its own for every run (default_seed.h)
     SceneSettings settings = kFixedSceneSettings;
     bool helpAsked = false;
 };

@@ -10,6 +10,8 @@ namespace {
 struct RecordedErrors {
     int count = 0;
     std::string first;
+    Window watched = None;
+    bool watchedGone = false;
 };
 
 RecordedErrors& recordedErrors() {
@@ -17,8 +19,17 @@ RecordedErrors& recordedErrors() {
     return errors;
 }
 
+bool saysWindowIsGone(const RecordedErrors& errors, const XErrorEvent& event) {
+    return errors.watched != None && event.resourceid == errors.watched &&
+           (event.error_code == BadWindow || event.error_code == BadDrawable);
+}
+
 int recordError(Display* display, XErrorEvent* event) {
     RecordedErrors& errors = recordedErrors();
+    if (saysWindowIsGone(errors, *event)) {
+        errors.watchedGone = true;
+        return 0;
+    }
     if (errors.count++ == 0) {
         char text[160];
         XGetErrorText(display, event->error_code, text, sizeof text);
@@ -48,24 +59,19 @@ XConnection::~XConnection() {
     recordedErrors() = {};
 }
 
+void XConnection::watchWindow(Window window) { recordedErrors().watched = window; }
+
+bool XConnection::watchedWindowGone() const { return recordedErrors().watchedGone; }
+
 std::optional<std::string> XConnection::takeError() {
     RecordedErrors& errors = recordedErrors();
     if (errors.count == 0) {
         return std::nullopt;
     }
     std::string first = std::move(errors.first);
-    errors = {};
+    errors.count = 0;
+    errors.first.clear();
     return first;
-}
-
-bool XConnection::windowExists(Window window) {
-    XSync(display_, False);
-    const RecordedErrors before = recordedErrors();
-    XWindowAttributes attributes;
-    const bool exists = XGetWindowAttributes(display_, window, &attributes) != 0;
-    XSync(display_, False);
-    recordedErrors() = before;
-    return exists;
 }
 
 }  // namespace halvora

@@ -22,10 +22,12 @@ public:
     Display* display() const { return display_; }
     int fd() const { return ConnectionNumber(display_); }
 
+    // From now on a request that fails because `window` no longer exists (BadWindow,
+    // BadDrawable) is no error but the sign that the window has gone.
+    void watchWindow(Window window);
+    bool watchedWindowGone() const;
     // The first X error since the last call, described; none when there was none.
     std::optional<std::string> takeError();
-    // Whether the window still exists; asks the server and forgets the errors of asking.
-    bool windowExists(Window window);
 
 private:
     explicit XConnection(Display* display) : display_(display) {}

@@ -1,6 +1,7 @@
 // halvora.xml, the settings description that xscreensaver-settings builds its dialog
 // from: every option it can put on the command line is one the program accepts, over
-// the same ranges and with the same defaults.
+// the same ranges and with the same defaults, each once, in columns short enough for the
+// panel to fit a laptop's screen.
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -73,14 +74,20 @@ protected:
         ASSERT_NE(root, nullptr);
     }
 
+    // The elements of this name anywhere in the description, in document order.
     std::vector<xmlNode*> elements(const char* name) const {
         std::vector<xmlNode*> found;
-        for (xmlNode* node = root->children; node != nullptr; node = node->next) {
+        collect(root, name, found);
+        return found;
+    }
+
+    static void collect(xmlNode* parent, const char* name, std::vector<xmlNode*>& found) {
+        for (xmlNode* node = parent->children; node != nullptr; node = node->next) {
             if (named(node, name)) {
                 found.push_back(node);
             }
+            collect(node, name, found);
         }
-        return found;
     }
 
     std::unique_ptr<xmlDoc, XmlDocumentFree> document;
@@ -155,6 +162,61 @@ TEST_F(SettingsDescription, OffersEverySceneSettingAndTheFrameDelay) {
         expected.insert("-" + std::string(scene.name));
     }
     EXPECT_EQ(offered, expected);
+}
+
+// xscreensaver-settings lays out what a <vgroup> holds one under the other and what an <hgroup>
+// holds side by side; anything else around the controls it would not show as a panel.
+TEST_F(SettingsDescription, GroupsItsControlsOnlyInRowsAndColumns) {
+    const std::set<std::string> controls{"number", "boolean", "select", "string", "file"};
+    const std::set<std::string> groups{"hgroup", "vgroup"};
+    for (xmlNode* group : elements("hgroup")) {
+        for (xmlNode* node = group->children; node != nullptr; node = node->next) {
+            if (node->type == XML_ELEMENT_NODE) {
+                const std::string name = reinterpret_cast<const char*>(node->name);
+                EXPECT_TRUE(controls.contains(name) || groups.contains(name)) << "<" << name << "> in <hgroup>";
+            }
+        }
+    }
+    for (xmlNode* control : elements("number")) {
+        const std::string parent = reinterpret_cast<const char*>(control->parent->name);
+        EXPECT_TRUE(parent == "vgroup" || parent == "hgroup" || parent == "screensaver") << parent;
+    }
+}
+
+TEST_F(SettingsDescription, OffersEveryOptionExactlyOnceAcrossItsGroups) {
+    std::vector<std::string> ids;
+    for (const char* kind : {"number", "boolean"}) {
+        for (xmlNode* control : elements(kind)) {
+            ids.push_back(attribute(control, "id"));
+        }
+    }
+    const std::multiset<std::string> offered(ids.begin(), ids.end());
+    std::multiset<std::string> expected{"delay", "showfps"};
+    for (const SceneOption& scene : sceneOptions()) {
+        expected.insert(std::string(scene.name));
+    }
+    EXPECT_EQ(offered, expected);
+}
+
+// Measured in xscreensaver-settings 6.06 (GTK 3, its default theme): eleven rows in one column
+// made the panel 1019 pixels high at its smallest, six rows 606 pixels. Past six rows a column
+// pushes the panel's Save and Cancel below the edge of a 768-pixel screen.
+TEST_F(SettingsDescription, NoColumnHoldsMoreThanSixRows) {
+    constexpr int kMostRows = 6;
+    // A row is a control or a row of columns side by side.
+    const auto rows = [](xmlNode* column) {
+        int count = 0;
+        for (xmlNode* node = column->children; node != nullptr; node = node->next) {
+            count += (named(node, "number") || named(node, "boolean") || named(node, "hgroup")) ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_LE(rows(root), kMostRows) << "rows in the panel itself";
+    const auto columns = elements("vgroup");
+    ASSERT_FALSE(columns.empty()) << "every control in one column";
+    for (xmlNode* column : columns) {
+        EXPECT_LE(rows(column), kMostRows);
+    }
 }
 
 }  // namespace

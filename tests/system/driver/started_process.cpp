@@ -16,10 +16,15 @@ Process Process::start(const std::filesystem::path& program, const std::wstring&
     return create(program.c_str(), line, folder.empty() ? program.parent_path() : folder);
 }
 
-Process Process::startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine) {
+Process Process::startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine,
+                                      const std::filesystem::path& folder) {
     // Wine: left to find the program in the command line itself, CreateProcess puts quotes
     // around the name it found, which Windows never does; named, the line goes through as is.
-    return create(program.c_str(), commandLine, program.parent_path());
+    return create(program.c_str(), commandLine, folder.empty() ? program.parent_path() : folder);
+}
+
+Process Process::startCommandLine(const std::wstring& commandLine, const std::filesystem::path& folder) {
+    return create(nullptr, commandLine, folder);
 }
 
 Process Process::create(const wchar_t* program, std::wstring commandLine, const std::filesystem::path& folder) {

@@ -19,8 +19,13 @@ public:
     static Process start(const std::filesystem::path& program, const std::wstring& arguments = L"",
                          const std::filesystem::path& folder = {});
     // Starts `program` with `commandLine` exactly as its whole command line, unquoted blanks
-    // and all, as Windows' logon process starts the selected saver; in the program's folder.
-    static Process startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine);
+    // and all, as Windows' logon process starts the selected saver; in `folder` (empty: the
+    // program's own folder).
+    static Process startWithCommandLine(const std::filesystem::path& program, const std::wstring& commandLine,
+                                        const std::filesystem::path& folder = {});
+    // Starts a command line whose program is quoted in it (a registry entry's command), the
+    // program found there as Windows finds it, in `folder`.
+    static Process startCommandLine(const std::wstring& commandLine, const std::filesystem::path& folder);
 
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) noexcept;

@@ -34,12 +34,6 @@ std::filesystem::path knownFolder(REFKNOWNFOLDERID id) {
     return result;
 }
 
-std::filesystem::path temporaryFolder() {
-    wchar_t buffer[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, buffer);
-    return std::filesystem::path(buffer).parent_path();  // without the closing backslash
-}
-
 std::wstring widen(const char* text) { return std::wstring(text, text + std::strlen(text)); }
 
 template <typename Interface>
@@ -74,6 +68,42 @@ bool userKeyExists(const wchar_t* key) {
     return true;
 }
 
+std::vector<std::wstring> userSubkeys(const wchar_t* key) {
+    std::vector<std::wstring> names;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_ENUMERATE_SUB_KEYS, &opened) != ERROR_SUCCESS) return names;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        DWORD length = 256;
+        if (RegEnumKeyExW(opened, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        names.emplace_back(name, length);
+    }
+    RegCloseKey(opened);
+    return names;
+}
+
+std::map<std::wstring, std::wstring> userValues(const wchar_t* key) {
+    std::map<std::wstring, std::wstring> values;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return values;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        BYTE data[4096];
+        DWORD size = sizeof(data) - sizeof(wchar_t);
+        DWORD type = 0;
+        if (RegEnumValueW(opened, index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+        if (type == REG_DWORD && size == sizeof(DWORD)) {
+            values[name] = std::to_wstring(*reinterpret_cast<const DWORD*>(data));
+        } else {
+            data[size] = data[size + 1] = 0;
+            values[name] = reinterpret_cast<const wchar_t*>(data);
+        }
+    }
+    RegCloseKey(opened);
+    return values;
+}
+
 void setUserString(const wchar_t* key, const wchar_t* value, const std::optional<std::wstring>& data) {
     HKEY opened = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
@@ -96,6 +126,15 @@ void selectSaver(const SaverSelection& selection) {
     setUserString(kDesktopKey, kActiveValue, selection.active);
 }
 
+std::optional<std::wstring> selectedSaverFile() {
+    const auto saver = userString(kDesktopKey, kSaverValue);
+    if (!saver) return std::nullopt;
+    wchar_t longPath[MAX_PATH * 2] = {};
+    const DWORD length = GetLongPathNameW(saver->c_str(), longPath, MAX_PATH * 2);
+    if (length == 0 || length >= MAX_PATH * 2) return std::nullopt;
+    return std::wstring(longPath, length);
+}
+
 std::optional<bool> systemSaysSaverActive() {
     const Process probe = Process::start(fromUnixPath(HALVORA_SAVER_ACTIVE_PROBE));
     const auto code = probe.waitForExit(10s);
@@ -110,6 +149,12 @@ std::filesystem::path installerProgram() { return fromUnixPath(HALVORA_INSTALLER
 
 std::filesystem::path releaseProgram(const std::string& name) {
     return fromUnixPath(std::string(HALVORA_RELEASE_STAGE) + "/" + name);
+}
+
+std::filesystem::path temporaryFolder() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, buffer);
+    return std::filesystem::path(buffer).parent_path();  // without the closing backslash
 }
 
 std::filesystem::path defaultInstallFolder() { return knownFolder(FOLDERID_LocalAppData) / "Programs" / "Halvora"; }
@@ -137,6 +182,20 @@ std::optional<Shortcut> readShortcut(const std::filesystem::path& link) {
     return result;
 }
 
+bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path& b) {
+    return a && CompareStringOrdinal(a->c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string bytes = fileBytes(a);
+    return !bytes.empty() && bytes == fileBytes(b);
+}
+
+bool present(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -147,38 +206,56 @@ void writeFileBytes(const std::filesystem::path& file, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+Process startInstaller(const std::wstring& arguments) { return Process::start(installerProgram(), arguments); }
+
 std::optional<DWORD> installSilently(const std::filesystem::path& folder) {
     // The directory page's choice, given silently: /D= comes last and is never quoted.
     std::wstring arguments = L"/S";
     if (!folder.empty()) arguments += L" /D=" + folder.wstring();
-    const Process installer = Process::start(installerProgram(), arguments);
-    return installer.waitForExit(60s);
+    return startInstaller(arguments).waitForExit(60s);
+}
+
+std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder) {
+    const Process uninstaller = Process::start(folder / "Uninstall.exe", L"/S _?=" + folder.wstring());
+    return uninstaller.waitForExit(60s);
+}
+
+std::filesystem::path systemFolder() {
+    wchar_t buffer[MAX_PATH] = {};
+    GetSystemDirectoryW(buffer, MAX_PATH);
+    return buffer;
+}
+
+Process startSaverAsWindowsDoes() {
+    const std::wstring saver = userString(kDesktopKey, kSaverValue).value_or(L"");
+    return Process::startWithCommandLine(saver, saver + L" /s", systemFolder());
+}
+
+HWND waitForTheSessionInFront(std::chrono::milliseconds timeout) {
+    HWND renderer = nullptr;
+    const bool inFront = waitUntil(
+        [&] {
+            renderer = findTopWindow(nullptr, kRendererWindowTitle);
+            return renderer && IsWindowVisible(renderer) && GetForegroundWindow() == renderer;
+        },
+        timeout, 20ms);
+    return inFront ? renderer : nullptr;
+}
+
+bool runTheEntrysQuietUninstall() {
+    const auto command = userString(kUninstallKey, L"QuietUninstallString");
+    if (!command) return false;
+    const Process started = Process::startCommandLine(*command, systemFolder());
+    const auto temporary = temporaryFolder();
+    return started.waitForExit(30s).has_value() &&
+           waitUntil([&] { return processesInside(temporary).empty(); }, 30s, 20ms);
 }
 
 bool uninstallQuietly() {
-    const auto command = userString(kUninstallKey, L"QuietUninstallString");
     const auto folder = userString(kUninstallKey, L"InstallLocation");
-    if (!command || !folder) return false;
-    std::vector<wchar_t> line(command->begin(), command->end());
-    line.push_back(L'\0');
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        return false;
-    }
-    WaitForSingleObject(started.hProcess, 30000);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
+    if (!folder || !runTheEntrysQuietUninstall()) return false;
     const auto uninstaller = std::filesystem::path(*folder) / "Uninstall.exe";
-    const auto temporary = temporaryFolder();
-    return waitUntil(
-        [&] {
-            std::error_code error;
-            return !userKeyExists(kUninstallKey) && !std::filesystem::exists(uninstaller, error) &&
-                   processesInside(temporary).empty();
-        },
-        30s, 20ms);
+    return waitUntil([&] { return !userKeyExists(kUninstallKey) && !present(uninstaller); }, 30s, 20ms);
 }
 
 void removeInstallation(const std::filesystem::path& folder) {

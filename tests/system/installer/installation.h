@@ -6,13 +6,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "driver/started_process.h"
 
 namespace halvora::test {
 
 using namespace std::chrono_literals;
 
+// The user's uninstall entries, as Windows' list of installed apps reads them, and Halvora's.
+inline constexpr wchar_t kUninstallEntriesKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Halvora";
 // Where Windows reads which screen saver is selected and whether it is switched on.
 inline constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
@@ -23,6 +29,10 @@ inline constexpr wchar_t kActiveValue[] = L"ScreenSaveActive";
 std::optional<std::wstring> userString(const wchar_t* key, const wchar_t* value);
 std::optional<DWORD> userNumber(const wchar_t* key, const wchar_t* value);
 bool userKeyExists(const wchar_t* key);
+// The names of a key's subkeys; none when the key is missing.
+std::vector<std::wstring> userSubkeys(const wchar_t* key);
+// Every value of a key as text (a number in decimal), by name; none when the key is missing.
+std::map<std::wstring, std::wstring> userValues(const wchar_t* key);
 // Writes a string value, or deletes the value when `data` is nothing.
 void setUserString(const wchar_t* key, const wchar_t* value, const std::optional<std::wstring>& data);
 
@@ -34,6 +44,9 @@ struct SaverSelection {
 };
 SaverSelection selectedSaver();
 void selectSaver(const SaverSelection& selection);
+// The file SCRNSAVE.EXE names, by its long path (the installer writes the short one where the
+// volume has short names); nothing when no saver is selected or its file is missing.
+std::optional<std::wstring> selectedSaverFile();
 // SystemParametersInfo(SPI_GETSCREENSAVEACTIVE) asked by a program started now (Wine keeps the
 // answer a process read first); nothing when the question failed.
 std::optional<bool> systemSaysSaverActive();
@@ -49,6 +62,10 @@ std::filesystem::path releaseProgram(const std::string& name);
 
 // %LOCALAPPDATA%\Programs\Halvora, the installer's default folder.
 std::filesystem::path defaultInstallFolder();
+// The user's temporary folder, without its closing backslash.
+std::filesystem::path temporaryFolder();
+// The system folder, where Windows' own processes start programs.
+std::filesystem::path systemFolder();
 // The Halvora folder of the user's Start menu.
 std::filesystem::path startMenuFolder();
 
@@ -58,17 +75,36 @@ struct Shortcut {
 };
 std::optional<Shortcut> readShortcut(const std::filesystem::path& link);
 
+// Paths compared as Windows does, without regard to letter case.
+bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path& b);
+// Two files with the same bytes, neither empty nor missing.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+bool present(const std::filesystem::path& file);
+
 std::string fileBytes(const std::filesystem::path& file);
 void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
+// Halvora-Setup.exe with these arguments, started and left running.
+Process startInstaller(const std::wstring& arguments);
 // Runs Halvora-Setup.exe /S (into `folder` when one is given, as the directory page would) and
 // waits for it; its exit code, or nothing when it did not end in time.
 std::optional<DWORD> installSilently(const std::filesystem::path& folder = {});
-// Runs the uninstall entry's QuietUninstallString as Windows does. The uninstaller goes on from
-// a copy in the temporary folder after the started one has returned: this waits until the
-// entry and the installed uninstaller are gone and that copy has ended. False when the entry
-// had no such command or the uninstaller did not finish in time.
+// Runs the uninstall entry's QuietUninstallString as Windows' list of installed apps does. The
+// uninstaller goes on from a copy in the temporary folder after the started one has returned:
+// this waits for that copy's end. False when there is no such command or it did not end in time.
+bool runTheEntrysQuietUninstall();
+// The same, then waits until the entry and the installed uninstaller are gone; false when they
+// stayed.
 bool uninstallQuietly();
+// Runs the uninstaller of `folder` silently where it is (NSIS's "_?=", which keeps it from going
+// on from a copy) and waits for it: its exit code, or nothing when it did not end in time.
+std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder);
+// Starts the selected saver as Windows' logon process does: the SCRNSAVE.EXE value, a blank and
+// "/s", without quotes, from the system folder.
+Process startSaverAsWindowsDoes();
+// The renderer's window once it is shown in front, where keys go: it carries its title while it
+// is being made, before it shows. Nothing when it did not come so far within `timeout`.
+HWND waitForTheSessionInFront(std::chrono::milliseconds timeout);
 // Leaves no installation behind: uninstalls what the entry names, then removes what is left
 // of `folder` and of the Start-menu folder.
 void removeInstallation(const std::filesystem::path& folder);

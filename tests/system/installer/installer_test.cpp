@@ -29,20 +29,6 @@ const std::wstring kOtherSaver = L"C:\\windows\\system32\\other.scr";
 // A folder of the user's choosing, with blanks, as the directory page allows.
 const fs::path kChosenFolder = L"C:\\Screen savers\\Halvora by choice";
 
-bool samePath(const std::optional<std::wstring>& a, const fs::path& b) {
-    return a && CompareStringOrdinal(a->c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
-}
-
-bool sameFile(const fs::path& a, const fs::path& b) {
-    const std::string bytes = fileBytes(a);
-    return !bytes.empty() && bytes == fileBytes(b);
-}
-
-bool present(const fs::path& file) {
-    std::error_code error;
-    return fs::exists(file, error);
-}
-
 std::uintmax_t sizeOf(const fs::path& file) {
     std::error_code error;
     return fs::file_size(file, error);
@@ -130,7 +116,7 @@ TEST_F(Installer, SilentInstallPutsTheProgramsTheEntryAndTheShortcutsInPlaceAndS
     EXPECT_EQ(userNumber(kUninstallKey, L"NoRepair"), 1u);
 
     const SaverSelection selected = selectedSaver();
-    EXPECT_TRUE(samePath(selected.saver, launcher));
+    EXPECT_TRUE(samePath(selectedSaverFile(), launcher));
     EXPECT_EQ(selected.active, L"1");
     EXPECT_EQ(systemSaysSaverActive(), true);
     EXPECT_TRUE(broadcasts.heard(SPI_SETSCREENSAVEACTIVE)) << "the switch was written but not announced";
@@ -242,7 +228,7 @@ TEST_F(Installer, UpgradeReplacesTheProgramsWhereTheyAreAndKeepsTheSettingsByteF
     EXPECT_EQ(fileBytes(kChosenFolder / "Halvora.ini"), kUserSettings);
     EXPECT_FALSE(present(defaultInstallFolder()));
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"InstallLocation"), kChosenFolder));
-    EXPECT_TRUE(samePath(selectedSaver().saver, kChosenFolder / "Halvora.scr"));
+    EXPECT_TRUE(samePath(selectedSaverFile(), kChosenFolder / "Halvora.scr"));
 
     // The saver from before the first installation is still the one to go back to.
     ASSERT_TRUE(uninstallQuietly());
@@ -253,19 +239,13 @@ TEST_F(Installer, UpgradeReplacesTheProgramsWhereTheyAreAndKeepsTheSettingsByteF
 
 TEST_F(Installer, TheInstalledSaverRunsASessionFromItsFolderAndEndsOnAKey) {
     ASSERT_EQ(installSilently(), 0u);
-    const auto saver = selectedSaver().saver;
-    ASSERT_TRUE(saver.has_value());
-    // Started as the system starts the selected saver: by that value, from the system folder.
-    wchar_t systemFolder[MAX_PATH] = {};
-    GetSystemDirectoryW(systemFolder, MAX_PATH);
+    ASSERT_TRUE(selectedSaver().saver.has_value());
     restCursorAt(512, 384);
-    const Process launcher = Process::start(*saver, L"/s", systemFolder);
+    const Process launcher = startSaverAsWindowsDoes();
 
-    const HWND renderer = waitForWindow(nullptr, kRendererWindowTitle, 20s);
-    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(waitForTheSessionInFront(30s), nullptr);
     EXPECT_EQ(processesInside(defaultInstallFolder()).size(), 2u) << "the launcher and the renderer it started";
     EXPECT_TRUE(waitUntil([] { return ScreenShot::ofScreen().countNonBlack() > 2000; }, 10s, 50ms));
-    Sleep(300);
     pressKey('A');
     EXPECT_EQ(launcher.waitForExit(15s), 0u);
     EXPECT_TRUE(waitForNoWindow(nullptr, kRendererWindowTitle, 5s));

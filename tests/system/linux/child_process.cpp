@@ -1,11 +1,15 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +45,9 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     result.push_back(nullptr);
     return result;
 }
+
+// glibc 2.36 declares pidfd_open without C linkage for C++, so the system call is made directly.
+int openProcessFd(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
 }  // namespace
 
@@ -86,7 +93,8 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>
         std::filesystem::remove(errors);
         return nullptr;
     }
-    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, std::move(output), std::move(errors)));
+    return std::unique_ptr<ChildProcess>(
+        new ChildProcess(pid, openProcessFd(pid), std::move(output), std::move(errors)));
 }
 
 ChildProcess::~ChildProcess() {
@@ -94,25 +102,47 @@ ChildProcess::~ChildProcess() {
         kill(pid_, SIGKILL);
         waitForExit(std::chrono::milliseconds{5000});
     }
+    if (pidFd_ >= 0) {
+        close(pidFd_);
+    }
     std::error_code ignored;
     std::filesystem::remove(output_, ignored);
     std::filesystem::remove(errors_, ignored);
 }
 
+bool ChildProcess::reap() {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) != pid_) {
+        return false;
+    }
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    peakResidentKilobytes_ = usage.ru_maxrss;
+    return true;
+}
+
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
-    waitUntil(
-        [this] {
-            if (status_) {
-                return true;
-            }
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            return status_.has_value();
-        },
-        timeout);
-    return status_;
+    if (status_ || reap()) {
+        return status_;
+    }
+    if (pidFd_ < 0) {
+        waitUntil([this] { return reap(); }, timeout);
+        return status_;
+    }
+    // The descriptor turns readable when the process ends.
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ended{pidFd_, POLLIN, 0};
+        const int ready = poll(&ended, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready > 0) {
+            reap();
+            return status_;
+        }
+        if (ready == 0 || errno != EINTR) {
+            return std::nullopt;
+        }
+    }
 }
 
 void ChildProcess::signal(int number) const { kill(pid_, number); }

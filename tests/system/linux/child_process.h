@@ -16,7 +16,8 @@ namespace halvora::test {
 std::vector<std::string> environmentWith(const std::vector<std::string>& changes);
 
 // A program started for a test, its standard output and error caught in files. The
-// destructor kills it if it still runs, so that no test leaves a process behind.
+// destructor kills it if it still runs, so that no test leaves a process behind. Its end is
+// noticed the moment it happens (a process file descriptor), and its peak memory is kept.
 class ChildProcess {
 public:
     // Null, with the reason, when the program cannot be started.
@@ -32,15 +33,20 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     bool running() { return !waitForExit(std::chrono::milliseconds{0}); }
     void signal(int number) const;
+    // The most memory the ended process held resident, in kilobytes (getrusage's ru_maxrss).
+    long peakResidentKilobytes() const { return peakResidentKilobytes_; }
 
     std::string standardOutput() const;
     std::string standardError() const;
 
 private:
-    ChildProcess(pid_t pid, std::filesystem::path output, std::filesystem::path errors)
-        : pid_(pid), output_(std::move(output)), errors_(std::move(errors)) {}
+    ChildProcess(pid_t pid, int pidFd, std::filesystem::path output, std::filesystem::path errors)
+        : pid_(pid), pidFd_(pidFd), output_(std::move(output)), errors_(std::move(errors)) {}
+    bool reap();
     pid_t pid_;
+    int pidFd_;
     std::optional<int> status_;
+    long peakResidentKilobytes_ = 0;
     std::filesystem::path output_;
     std::filesystem::path errors_;
 };

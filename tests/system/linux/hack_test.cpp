@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include "child_process.h"
 #include "support/case_name.h"
 #include "test_display.h"
+#include "trail_expectations.h"
 #include "xvfb_server.h"
 
 namespace halvora::test {
@@ -22,14 +24,6 @@ using std::chrono::milliseconds;
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-// A frame of the unlit scene lights no pixel; a few hundred lit ones are trails.
-constexpr int kSomeTrails = 200;
-
-std::string windowIdText(Window window) {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%lx", window);
-    return text;
-}
 
 class HackOnXvfb : public ::testing::Test {
 protected:
@@ -42,40 +36,63 @@ protected:
     }
 
     // The hack with these arguments; `environment` changes this process's environment.
-    void startHack(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+    std::unique_ptr<ChildProcess> startHackProcess(std::vector<std::string> args,
+                                                   std::vector<std::string> environment = {}) {
         args.insert(args.begin(), HALVORA_HACK);
         environment.push_back("DISPLAY=" + server->display());
         std::string error;
-        hack = ChildProcess::start(args, environmentWith(environment), error);
-        ASSERT_TRUE(hack) << error;
+        auto started = ChildProcess::start(args, environmentWith(environment), error);
+        EXPECT_TRUE(started) << error;
+        return started;
     }
 
-    // Waits until the window shows trails; fails with the hack's complaints otherwise.
-    void expectTrailsIn(Window window) {
-        const bool lit = waitUntil([&] { return litPixels(screen->read(window)) > kSomeTrails; }, milliseconds{10000});
-        ASSERT_TRUE(lit) << "no trails; the hack said: " << hack->standardError();
+    void startHack(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+        hack = startHackProcess(std::move(args), std::move(environment));
+        ASSERT_TRUE(hack);
     }
 
-    // A later reading differs from the first: the trails move. On a busy machine the hack may
-    // draw no frame for longer than a moment, so the later reading is waited for.
-    void expectMovingTrailsIn(Window window) {
-        ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
-        const Picture first = screen->read(window);
-        Picture second = first;
-        waitUntil(
-            [&] {
-                second = screen->read(window);
-                return changedPixels(first, second) > kSomeTrails;
-            },
-            milliseconds{10000});
-        EXPECT_GT(litPixels(second), kSomeTrails);
-        EXPECT_GT(changedPixels(first, second), kSomeTrails);
-    }
+    void expectTrailsIn(Window window) { test::expectTrailsIn(*screen, window, *hack); }
+    void expectMovingTrailsIn(Window window) { test::expectMovingTrailsIn(*screen, window, *hack); }
 
     void expectCleanEndWithin(milliseconds timeout) {
         const auto status = hack->waitForExit(timeout);
         ASSERT_TRUE(status) << "still running after " << timeout.count() << " ms";
         EXPECT_EQ(*status, 0) << hack->standardError();
+    }
+
+    // Two instances started in one instant, as a screen locker starts one for each monitor: how
+    // much of their light the two windows share a while later. Each picture follows from the
+    // frames drawn so far, and on a busy machine one instance may fall some frames behind the
+    // other, so both are read over a second and a half and the best match of any two readings
+    // counts.
+    double sharedLightOfTwoStartedTogether(const std::vector<std::string>& options) {
+        const Window left = screen->createWindow(0, 0, 320, 240);
+        const Window right = screen->createWindow(400, 0, 320, 240);
+        std::vector<std::string> first{"-window-id", windowIdText(left)};
+        std::vector<std::string> second{"-window-id", windowIdText(right)};
+        first.insert(first.end(), options.begin(), options.end());
+        second.insert(second.end(), options.begin(), options.end());
+        const auto one = startHackProcess(first);
+        const auto other = startHackProcess(second);
+        if (!one || !other) {
+            return -1;
+        }
+        const bool bothLit = waitUntil(
+            [&] { return litPixels(screen->read(left)) > kSomeTrails && litPixels(screen->read(right)) > kSomeTrails; },
+            milliseconds{10000});
+        EXPECT_TRUE(bothLit) << one->standardError() << other->standardError();
+        std::this_thread::sleep_for(milliseconds{1000});
+        std::vector<Picture> lefts;
+        std::vector<Picture> rights;
+        for (int reading = 0; reading < 30; ++reading) {
+            lefts.push_back(screen->read(left));
+            rights.push_back(screen->read(right));
+            std::this_thread::sleep_for(milliseconds{50});
+        }
+        double best = 0;
+        for (const Picture& a : lefts)
+            for (const Picture& b : rights) best = std::max(best, sharedLitBlocks(a, b, 8));
+        return best;
     }
 
     std::unique_ptr<XvfbServer> server;
@@ -145,12 +162,44 @@ std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIG
 
 INSTANTIATE_TEST_SUITE_P(TermAndInt, HackStopSignal, ::testing::Values(SIGTERM, SIGINT), NamedBy(signalName));
 
-TEST_F(HackOnXvfb, EndsWhenItsWindowGoesAway) {
-    const Window window = screen->createWindow(0, 0, 320, 240);
-    startHack({"-window-id", windowIdText(window), "-delay", "0"});
-    ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
-    screen->destroy(window);
-    expectCleanEndWithin(milliseconds{2000});
+// The window destroyed at another moment of the drawing each time (between frames, in the
+// middle of one, while the frame is shown), the hack drawing as fast as it goes.
+TEST_F(HackOnXvfb, EndsWithStatusZeroEveryTimeItsWindowGoesAway) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Window window = screen->createWindow(0, 0, 640, 480);
+        startHack({"-window-id", windowIdText(window), "-delay", "0"});
+        ASSERT_NO_FATAL_FAILURE(expectTrailsIn(window));
+        std::this_thread::sleep_for(milliseconds{round * 7});
+        screen->destroy(window);
+        ASSERT_NO_FATAL_FAILURE(expectCleanEndWithin(milliseconds{2000}));
+        EXPECT_EQ(hack->standardError(), "");
+    }
+}
+
+// Measured here: 0.13 to 0.30 for two seeds of their own, 0.96 to 1 for one seed; a seed from
+// the clock's whole seconds gave both instances one seed.
+constexpr double kMostLightOfTwoPictures = 0.6;
+constexpr double kLeastLightOfOnePicture = 0.8;
+
+TEST_F(HackOnXvfb, TwoInstancesStartedInOneInstantDrawPicturesOfTheirOwn) {
+    // Twenty frames a second: only the seed tells them apart.
+    EXPECT_LT(sharedLightOfTwoStartedTogether({"-delay", "50000"}), kMostLightOfTwoPictures);
+}
+
+TEST_F(HackOnXvfb, TwoInstancesGivenOneSeedDrawOnePicture) {
+    EXPECT_GT(sharedLightOfTwoStartedTogether({"-delay", "50000", "-seed", "7"}), kLeastLightOfOnePicture);
+}
+
+TEST(HackWithoutGlx, SaysTheServerHasNoOpenGl) {
+    std::string error;
+    const auto server = XvfbServer::start(kScreenWidth, kScreenHeight, error, {"-extension", "GLX"});
+    ASSERT_TRUE(server) << error;
+    const auto hack =
+        ChildProcess::start({HALVORA_HACK, "-root"}, environmentWith({"DISPLAY=" + server->display()}), error);
+    ASSERT_TRUE(hack) << error;
+    EXPECT_EQ(hack->waitForExit(milliseconds{5000}), 1);
+    EXPECT_EQ(hack->standardError(), "halvora: the X server has no OpenGL (GLX)\n");
 }
 
 TEST_F(HackOnXvfb, RefusesAWindowThatDoesNotExist) {
@@ -208,14 +257,17 @@ TEST_P(HackOwnWindow, Is640By480TitledHalvoraAndEndsWhenAsked) {
     EXPECT_FALSE(screen->sizeOf(*window)) << "the window is left behind";
 }
 
-std::string endName(OwnWindowEnd end) {
+const char* endLabel(OwnWindowEnd end) {
     constexpr const char* kNames[] = {"close", "q", "Escape"};
     return kNames[static_cast<int>(end)];
 }
 
+// How GoogleTest shows the case beside its name.
+void PrintTo(OwnWindowEnd end, std::ostream* out) { *out << endLabel(end); }
+
 INSTANTIATE_TEST_SUITE_P(CloseQAndEscape, HackOwnWindow,
                          ::testing::Values(OwnWindowEnd::close, OwnWindowEnd::q, OwnWindowEnd::escape),
-                         NamedBy(endName));
+                         NamedBy(endLabel));
 
 TEST_F(HackOnXvfb, OwnWindowKeepsRunningOnOtherKeys) {
     startHack({});
@@ -227,10 +279,13 @@ TEST_F(HackOnXvfb, OwnWindowKeepsRunningOnOtherKeys) {
 }
 
 struct BadCommand {
+    std::string name;
     std::vector<std::string> args;
     std::string environment;
     std::string firstLine;
 };
+
+void PrintTo(const BadCommand& command, std::ostream* out) { *out << command.name; }
 
 class HackBadCommand : public ::testing::TestWithParam<BadCommand> {};
 
@@ -256,18 +311,16 @@ TEST_P(HackBadCommand, IsRefusedWithAMessageAndTheUsageBeforeAnythingOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HackBadCommand,
-    ::testing::Values(BadCommand{{"-bogus"}, "", "halvora: unknown option '-bogus'\n"},
-                      BadCommand{{"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not '11'\n"},
-                      BadCommand{{"--blur", "much"}, "", "halvora: --blur takes a whole number, not 'much'\n"},
-                      BadCommand{{"-length"}, "", "halvora: -length needs a value\n"},
-                      BadCommand{{"-root"},
-                                 "XSCREENSAVER_WINDOW=nowhere",
-                                 "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}),
-    NamedBy([](const BadCommand& c) {
-        std::string words;
-        for (const std::string& arg : c.args) words += arg + " ";
-        return words + c.environment;
-    }));
+    ::testing::Values(
+        BadCommand{"UnknownOption", {"-bogus"}, "", "halvora: unknown option '-bogus'\n"},
+        BadCommand{"ValueOutOfRange", {"-root", "-fields", "11"}, "", "halvora: -fields takes 1 to 10, not '11'\n"},
+        BadCommand{"ValueNotANumber", {"--blur", "much"}, "", "halvora: --blur takes a whole number, not 'much'\n"},
+        BadCommand{"ValueMissing", {"-length"}, "", "halvora: -length needs a value\n"},
+        BadCommand{"XScreenSaverWindowNotAnId",
+                   {"-root"},
+                   "XSCREENSAVER_WINDOW=nowhere",
+                   "halvora: XSCREENSAVER_WINDOW is not a window id: 'nowhere'\n"}),
+    NamedBy(&BadCommand::name));
 
 TEST(HackHelp, PrintsTheUsageAndEnds) {
     std::string error;

@@ -1,5 +1,6 @@
-# Installs the build tree into a fresh prefix and checks that the hack, its settings
-# description and its manual page land where XScreenSaver and man look for them.
+# Installs the build tree into a fresh prefix, as those who build the hack themselves do, and
+# checks that the hack, its settings description, its manual page and its copyright land where
+# XScreenSaver, man and Debian look for them; by default under /usr/local.
 # Run with -DBUILD_DIR=... -DPREFIX=...
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE status
@@ -7,7 +8,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file libexec/xscreensaver/halvora share/xscreensaver/config/halvora.xml share/man/man6/halvora.6)
+foreach(file libexec/xscreensaver/halvora share/xscreensaver/config/halvora.xml share/man/man6/halvora.6.gz
+             share/doc/halvora/copyright share/doc/halvora/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -17,3 +19,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "the installed halvora does not run: ${status}")
 endif()
 file(REMOVE_RECURSE ${PREFIX})
+file(STRINGS "${BUILD_DIR}/CMakeCache.txt" prefix REGEX "^CMAKE_INSTALL_PREFIX:")
+if(NOT prefix STREQUAL "CMAKE_INSTALL_PREFIX:PATH=/usr/local")
+  message(FATAL_ERROR "cmake --install does not install into /usr/local by default: ${prefix}")
+endif()

@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace halvora::test {
@@ -26,6 +27,12 @@ uint8_t channel(unsigned long pixel, unsigned long mask) {
 }
 
 }  // namespace
+
+std::string windowIdText(Window window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", window);
+    return text;
+}
 
 int litPixels(const Picture& picture, const Area& area) {
     int count = 0;
@@ -53,6 +60,24 @@ int changedPixels(const Picture& before, const Picture& after) {
         }
     }
     return count;
+}
+
+double sharedLitBlocks(const Picture& a, const Picture& b, int blockSize) {
+    if (a.width != b.width || a.height != b.height) {
+        return 0;
+    }
+    int inEither = 0;
+    int inBoth = 0;
+    for (int top = 0; top + blockSize <= a.height; top += blockSize) {
+        for (int left = 0; left + blockSize <= a.width; left += blockSize) {
+            const Area block{left, top, left + blockSize, top + blockSize};
+            const bool litA = litPixels(a, block) > 0;
+            const bool litB = litPixels(b, block) > 0;
+            inEither += (litA || litB) ? 1 : 0;
+            inBoth += (litA && litB) ? 1 : 0;
+        }
+    }
+    return inEither == 0 ? 0 : static_cast<double>(inBoth) / inEither;
 }
 
 std::unique_ptr<TestDisplay> TestDisplay::open(const std::string& name, std::string& error) {

@@ -28,11 +28,17 @@ struct Area {
     int bottom = 0;
 };
 
+// A window id as the hack's -window-id takes it (0x hexadecimal).
+std::string windowIdText(Window window);
+
 // Pixels in the area with a channel above 40 of 255: drawn light, not the black background.
 int litPixels(const Picture& picture, const Area& area);
 int litPixels(const Picture& picture);
 // Pixels that differ by more than 24 in some channel.
 int changedPixels(const Picture& before, const Picture& after);
+// How much of their light two pictures of one size share: of the square blocks (of
+// `blockSize` pixels) lit in either, the fraction lit in both (0 when neither has any).
+double sharedLitBlocks(const Picture& a, const Picture& b, int blockSize);
 
 // The test's own connection to the X server: it makes windows for the hack to draw
 // into, reads what they show, and plays the user and the window manager.

@@ -5,7 +5,8 @@
 
 namespace halvora::test {
 
-std::unique_ptr<XvfbServer> XvfbServer::start(int width, int height, std::string& error) {
+std::unique_ptr<XvfbServer> XvfbServer::start(int width, int height, std::string& error,
+                                              const std::vector<std::string>& options) {
     int report[2];
     if (pipe(report) != 0) {
         error = "no pipe for Xvfb's display number";
@@ -13,9 +14,10 @@ std::unique_ptr<XvfbServer> XvfbServer::start(int width, int height, std::string
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // The pipe's write end stays open in the child as it is (pipe() sets no close-on-exec).
-    auto server = ChildProcess::start(
-        {"Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        environmentWith({}), error);
+    std::vector<std::string> command{
+        "Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    command.insert(command.end(), options.begin(), options.end());
+    auto server = ChildProcess::start(command, environmentWith({}), error);
     close(report[1]);
     std::string number;
     pollfd readable{report[0], POLLIN, 0};

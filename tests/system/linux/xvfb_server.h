@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -11,8 +12,10 @@ namespace halvora::test {
 // it (-displayfd), so tests with screens of their own run side by side.
 class XvfbServer {
 public:
-    // Null, with the reason, when Xvfb cannot be started.
-    static std::unique_ptr<XvfbServer> start(int width, int height, std::string& error);
+    // Null, with the reason, when Xvfb cannot be started. `options` go to Xvfb as they are
+    // ("-extension", "GLX" makes a server without OpenGL).
+    static std::unique_ptr<XvfbServer> start(int width, int height, std::string& error,
+                                             const std::vector<std::string>& options = {});
     ~XvfbServer() = default;
 
     const std::string& display() const { return display_; }
