@@ -37,6 +37,9 @@ public:
     // The command texts the launcher sent to the media control interface, in order, with
     // the reply buffer size of each ("status MP3Play mode|30"; "|0" for no buffer).
     std::vector<std::string> mediaCommands() const;
+    // When Wine's sound driver found the player's stream run dry in the sound server (tick
+    // count in milliseconds, one for each time).
+    std::vector<std::uint64_t> underflowTicks() const;
 
 private:
     explicit MusicSession(std::filesystem::path folder) : folder_(std::move(folder)) {}
