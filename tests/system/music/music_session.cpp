@@ -37,7 +37,14 @@ MusicSession MusicSession::start(const Sandbox& sandbox) {
 }
 
 HWND MusicSession::waitForRenderer(std::chrono::milliseconds timeout) {
-    return waitForWindow(nullptr, kRendererWindowTitle, timeout);
+    const HWND renderer = waitForWindow(nullptr, kRendererWindowTitle, timeout);
+    for (DWORD processId : processesInside(folder_)) {
+        if (!launcher_ && _wcsicmp(std::filesystem::path(imagePath(processId)).filename().c_str(), L"Halvora.scr") == 0) {
+            if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId))
+                launcher_.reset(process, CloseHandle);
+        }
+    }
+    return renderer;
 }
 
 void MusicSession::endRenderer() {
@@ -48,9 +55,15 @@ void MusicSession::endRenderer() {
 std::optional<std::uint32_t> MusicSession::waitForLauncherExit(std::chrono::milliseconds timeout) {
     if (exitCode_) return exitCode_;
     if (!waitForFile(folder_ / "launcher.rc", timeout)) return std::nullopt;
-    std::ifstream in(folder_ / "launcher.rc");
-    std::uint32_t code = 0;
-    if (in >> code) exitCode_ = code;
+    DWORD code = 0;
+    if (launcher_ && WaitForSingleObject(launcher_.get(), 5000) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(launcher_.get(), &code)) {
+        exitCode_ = code;
+    } else {
+        std::ifstream in(folder_ / "launcher.rc");
+        std::uint32_t status = 0;
+        if (in >> status) exitCode_ = status;
+    }
     return exitCode_;
 }
 
