@@ -159,8 +159,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Unload();
             return 0;
         case WM_DESTROY:
-            if (!unloading_) {
-                // Destroyed from outside (its parent went): the form is unloaded all the same.
+        case WM_NCDESTROY:
+            // Destroyed from outside (its parent went): the form is unloaded all the same. Wine:
+            // a window whose parent went with another thread or process (ended, or killed) gets
+            // WM_NCDESTROY alone.
+            if (!unloading_ && Loaded()) {
                 unloading_ = true;
                 RunStep([this] { OnUnload(); });
                 Forget();

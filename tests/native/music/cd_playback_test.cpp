@@ -10,7 +10,6 @@
 namespace halvora::music {
 namespace {
 
-constexpr std::int32_t kNoDevice = 266;  // what "open cdaudio" answers without a drive
 constexpr std::int32_t kOutOfRange = 282;
 constexpr std::int32_t kBadPosition = 257;
 

@@ -13,6 +13,9 @@
 
 namespace halvora::music {
 
+// What "open cdaudio" answers on a machine without a CD drive.
+inline constexpr std::int32_t kNoDevice = 266;
+
 struct MediaCall {
     std::string command;
     bool hasReplyBuffer = false;

@@ -15,7 +15,6 @@
 namespace halvora::music {
 namespace {
 
-constexpr std::int32_t kNoDevice = 266;
 
 class SessionWithMusicTest : public test::WithFreshGlobals {
 protected:

@@ -13,7 +13,7 @@ struct Parsed {
     std::string error;
 };
 
-Parsed parse(std::vector<const char*> args) {
+Parsed parseRender(std::vector<const char*> args) {
     Parsed parsed;
     parsed.options = parseRenderOptions(args, parsed.error);
     return parsed;
@@ -21,7 +21,7 @@ Parsed parse(std::vector<const char*> args) {
 
 TEST(RenderOptions, ReadsEveryOption) {
     const Parsed parsed =
-        parse({"--seed", "4294967295", "--frames", "60", "--warm-up", "600", "--size", "1920x1080", "--out", "a.png"});
+        parseRender({"--seed", "4294967295", "--frames", "60", "--warm-up", "600", "--size", "1920x1080", "--out", "a.png"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->seed, 4294967295u);
     EXPECT_EQ(parsed.options->frames, 60);
@@ -34,28 +34,28 @@ TEST(RenderOptions, ReadsEveryOption) {
 }
 
 TEST(RenderOptions, APictureNeedsAFileUnlessTheFormsAreCompared) {
-    EXPECT_EQ(parse({"--frames", "3"}).error, "--out FILE.png is required");
-    EXPECT_EQ(parse({"--per-point"}).error, "--out FILE.png is required");
-    const Parsed compared = parse({"--compare"});
+    EXPECT_EQ(parseRender({"--frames", "3"}).error, "--out FILE.png is required");
+    EXPECT_EQ(parseRender({"--per-point"}).error, "--out FILE.png is required");
+    const Parsed compared = parseRender({"--compare"});
     ASSERT_TRUE(compared.options) << compared.error;
     EXPECT_TRUE(compared.options->compare);
-    EXPECT_EQ(parse({"--compare", "--per-point"}).error, "--compare draws both forms; leave out --per-point");
+    EXPECT_EQ(parseRender({"--compare", "--per-point"}).error, "--compare draws both forms; leave out --per-point");
 }
 
 TEST(RenderOptions, SidesRunFromOneTo16384) {
-    const Parsed parsed = parse({"--size", "16384x1", "--compare"});
+    const Parsed parsed = parseRender({"--size", "16384x1", "--compare"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->width, 16384);
     EXPECT_EQ(parsed.options->height, 1);
     for (const char* size : {"0x480", "640x0", "16385x10", "10x16385", "640x", "x480", "640*480", "640x480x2", "-1x5"}) {
-        EXPECT_EQ(parse({"--size", size, "--compare"}).error,
+        EXPECT_EQ(parseRender({"--size", size, "--compare"}).error,
                   std::string("--size takes WIDTHxHEIGHT, each 1 to 16384, not '") + size + "'");
     }
 }
 
 TEST(RenderOptions, CountsOfFramesAreNeverNegative) {
-    EXPECT_EQ(parse({"--frames", "-1", "--compare"}).error, "--frames takes 0 to 2147483647, not '-1'");
-    EXPECT_EQ(parse({"--warm-up", "-1", "--compare"}).error, "--warm-up takes 0 to 2147483647, not '-1'");
+    EXPECT_EQ(parseRender({"--frames", "-1", "--compare"}).error, "--frames takes 0 to 2147483647, not '-1'");
+    EXPECT_EQ(parseRender({"--warm-up", "-1", "--compare"}).error, "--warm-up takes 0 to 2147483647, not '-1'");
 }
 
 }  // namespace

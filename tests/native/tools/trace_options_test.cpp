@@ -11,7 +11,7 @@
 namespace halvora {
 namespace {
 
-std::optional<TraceOptions> parse(std::vector<const char*> args, std::string* error = nullptr) {
+std::optional<TraceOptions> parseTrace(std::vector<const char*> args, std::string* error = nullptr) {
     std::string message;
     auto options = parseTraceOptions(args, message);
     if (error != nullptr) {
@@ -21,7 +21,7 @@ std::optional<TraceOptions> parse(std::vector<const char*> args, std::string* er
 }
 
 TEST(TraceOptions, Defaults) {
-    const auto options = parse({});
+    const auto options = parseTrace({});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->seed, 1u);
     EXPECT_EQ(options->frames, 1);
@@ -31,7 +31,7 @@ TEST(TraceOptions, Defaults) {
 }
 
 TEST(TraceOptions, ReadsEveryOption) {
-    const auto options = parse({"--seed", "4294967295", "--frames", "721", "--every", "10", "--draws", "--set",
+    const auto options = parseTrace({"--seed", "4294967295", "--frames", "721", "--every", "10", "--draws", "--set",
                                 "reseedRate=-3", "--set", "trailLength=12"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->seed, 4294967295u);
@@ -47,7 +47,7 @@ class TraceOptionsRejected : public ::testing::TestWithParam<std::vector<const c
 
 TEST_P(TraceOptionsRejected, WithAMessage) {
     std::string error;
-    EXPECT_FALSE(parse(GetParam(), &error));
+    EXPECT_FALSE(parseTrace(GetParam(), &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 using namespace halvora::dialog;
 
-Rgb rgbOf(const BandColour& colour) { return {colour.red, colour.green, colour.blue}; }
 
 // A column of the window's inner area, at `x`, from the screen.
 ScreenShot innerColumn(HWND window, int x) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "dialog/band_shading.h"
 #include "dialog/dialog_control_ids.h"
 #include "driver/driver.h"
 
@@ -66,6 +67,9 @@ inline constexpr wchar_t kOpenFileTitle[] = L"ﾌｧｲﾙを開く";
 HWND fileNameField(HWND openFile);
 // Types `path` into the Open File dialog's file name field and confirms it.
 void chooseInOpenFile(HWND openFile, const std::wstring& path);
+
+// A colour of the dialog's shading as a screen shot shows it.
+inline Rgb rgbOf(const dialog::BandColour& colour) { return {colour.red, colour.green, colour.blue}; }
 
 // The descendant of `parent` with the child-window id `id`, or nothing.
 HWND childWithId(HWND parent, int id);

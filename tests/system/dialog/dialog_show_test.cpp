@@ -9,7 +9,6 @@ namespace {
 
 using namespace halvora::dialog;
 
-Rgb rgbOf(const BandColour& colour) { return {colour.red, colour.green, colour.blue}; }
 
 TEST(SettingsDialogShows, ItsFixedSingleWindowCentredAcrossAThirdDown) {
     DialogSession session;

@@ -25,17 +25,6 @@ std::filesystem::path uniqueFolder() {
     throw std::runtime_error("no temporary folder could be created");
 }
 
-std::wstring imagePath(DWORD processId) {
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (!process) return {};
-    wchar_t buffer[MAX_PATH * 2];
-    DWORD size = static_cast<DWORD>(std::size(buffer));
-    std::wstring result;
-    if (QueryFullProcessImageNameW(process, 0, buffer, &size)) result.assign(buffer, size);
-    CloseHandle(process);
-    return result;
-}
-
 bool isInside(const std::wstring& file, const std::filesystem::path& folder) {
     std::wstring prefix = folder.wstring() + L"\\";
     return file.size() > prefix.size() &&
@@ -97,6 +86,17 @@ void Sandbox::killProcessesInside() const {
             CloseHandle(process);
         }
     }
+}
+
+std::wstring imagePath(DWORD processId) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) return {};
+    wchar_t buffer[MAX_PATH * 2];
+    DWORD size = static_cast<DWORD>(std::size(buffer));
+    std::wstring result;
+    if (QueryFullProcessImageNameW(process, 0, buffer, &size)) result.assign(buffer, size);
+    CloseHandle(process);
+    return result;
 }
 
 std::vector<DWORD> processesInside(const std::filesystem::path& folder) {

@@ -40,6 +40,8 @@ private:
     std::filesystem::path folder_;
 };
 
+// The program file of a running process (empty when it cannot be asked).
+std::wstring imagePath(DWORD processId);
 // The processes whose program file lies in `folder` (or below it).
 std::vector<DWORD> processesInside(const std::filesystem::path& folder);
 

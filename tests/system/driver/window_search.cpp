@@ -26,6 +26,17 @@ bool waitForNoWindow(const wchar_t* className, const wchar_t* title, std::chrono
     return waitUntil([&] { return FindWindowW(className, title) == nullptr; }, timeout);
 }
 
+HWND waitForWindowInFront(const wchar_t* className, const wchar_t* title, std::chrono::milliseconds timeout) {
+    HWND found = nullptr;
+    const bool inFront = waitUntil(
+        [&] {
+            found = FindWindowW(className, title);
+            return found != nullptr && IsWindowVisible(found) && GetForegroundWindow() == found;
+        },
+        timeout);
+    return inFront ? found : nullptr;
+}
+
 namespace {
 
 struct ProcessWindowSearch {

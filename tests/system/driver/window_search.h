@@ -17,6 +17,10 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 HWND findTopWindow(const wchar_t* className, const wchar_t* title);
 HWND waitForWindow(const wchar_t* className, const wchar_t* title, std::chrono::milliseconds timeout);
 bool waitForNoWindow(const wchar_t* className, const wchar_t* title, std::chrono::milliseconds timeout);
+// The window once it is shown and in front, where a key or a click reaches it. A window is
+// found by its title before it is shown, on a busy machine by a second or more, and input sent
+// before it is in front goes to whatever lies beneath.
+HWND waitForWindowInFront(const wchar_t* className, const wchar_t* title, std::chrono::milliseconds timeout);
 
 // A top-level window of the given process (the first found; visible ones first).
 HWND findWindowOfProcess(DWORD processId, const wchar_t* className = nullptr);

@@ -88,7 +88,7 @@ void expectCompleteInstallation(const fs::path& folder) {
 std::string expectASessionStartedAsWindowsStartsIt(const fs::path& folder) {
     restCursorAt(512, 384);
     const Process launcher = startSaverAsWindowsDoes();
-    const HWND session = waitForTheSessionInFront(30s);
+    const HWND session = waitForWindowInFront(nullptr, kRendererWindowTitle, 30s);
     EXPECT_NE(session, nullptr) << "no session window in front";
     if (!session) return "NO session, the launcher " + exitText(launcher.waitForExit(0ms));
     const std::size_t fromFolder = processesInside(folder).size();
@@ -236,7 +236,7 @@ Process startProgramOfTheInstallation(bool dialog, const fs::path& folder) {
     if (!dialog) {
         restCursorAt(512, 384);
         Process session = startSaverAsWindowsDoes();
-        EXPECT_NE(waitForTheSessionInFront(30s), nullptr);
+        EXPECT_NE(waitForWindowInFront(nullptr, kRendererWindowTitle, 30s), nullptr);
         return session;
     }
     Process settings = Process::start(folder / "Halvora.scr", L"/c");

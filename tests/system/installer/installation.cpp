@@ -231,17 +231,6 @@ Process startSaverAsWindowsDoes() {
     return Process::startWithCommandLine(saver, saver + L" /s", systemFolder());
 }
 
-HWND waitForTheSessionInFront(std::chrono::milliseconds timeout) {
-    HWND renderer = nullptr;
-    const bool inFront = waitUntil(
-        [&] {
-            renderer = findTopWindow(nullptr, kRendererWindowTitle);
-            return renderer && IsWindowVisible(renderer) && GetForegroundWindow() == renderer;
-        },
-        timeout, 20ms);
-    return inFront ? renderer : nullptr;
-}
-
 bool runTheEntrysQuietUninstall() {
     const auto command = userString(kUninstallKey, L"QuietUninstallString");
     if (!command) return false;

@@ -102,9 +102,6 @@ std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder);
 // Starts the selected saver as Windows' logon process does: the SCRNSAVE.EXE value, a blank and
 // "/s", without quotes, from the system folder.
 Process startSaverAsWindowsDoes();
-// The renderer's window once it is shown in front, where keys go: it carries its title while it
-// is being made, before it shows. Nothing when it did not come so far within `timeout`.
-HWND waitForTheSessionInFront(std::chrono::milliseconds timeout);
 // Leaves no installation behind: uninstalls what the entry names, then removes what is left
 // of `folder` and of the Start-menu folder.
 void removeInstallation(const std::filesystem::path& folder);

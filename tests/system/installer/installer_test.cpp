@@ -243,7 +243,7 @@ TEST_F(Installer, TheInstalledSaverRunsASessionFromItsFolderAndEndsOnAKey) {
     restCursorAt(512, 384);
     const Process launcher = startSaverAsWindowsDoes();
 
-    ASSERT_NE(waitForTheSessionInFront(30s), nullptr);
+    ASSERT_NE(waitForWindowInFront(nullptr, kRendererWindowTitle, 30s), nullptr);
     EXPECT_EQ(processesInside(defaultInstallFolder()).size(), 2u) << "the launcher and the renderer it started";
     EXPECT_TRUE(waitUntil([] { return ScreenShot::ofScreen().countNonBlack() > 2000; }, 10s, 50ms));
     pressKey('A');

@@ -74,6 +74,7 @@ HeardSession runSession(const Sandbox& sandbox, const std::filesystem::path& lau
             std::find(inFolder.begin(), inFolder.end(), rendererProcess) != inFolder.end() &&
             rendererProcess != session.id();
         std::this_thread::sleep_for(2500ms);
+        waitForWindowInFront(nullptr, kRendererWindowTitle, 20s);
         pressKey(VK_SPACE);
     }
     heard.exitCode = session.waitForExit(15s);

@@ -48,14 +48,7 @@ MessageBoxLook LookAt(HWND messageBox) {
 }
 
 void EndRendererByClick() {
-    // The renderer's window is found before it is shown, on a busy machine by a second or
-    // more; a click before it is in front reaches whatever lies beneath and is lost.
-    waitUntil(
-        [] {
-            const HWND renderer = FindWindowW(nullptr, kRendererWindowTitle);
-            return renderer != nullptr && IsWindowVisible(renderer) && GetForegroundWindow() == renderer;
-        },
-        20s);
+    waitForWindowInFront(nullptr, kRendererWindowTitle, 20s);
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
     clickAt(x, y, MouseButton::Left);

@@ -41,6 +41,7 @@ TEST_F(UnquotedStart, SaverRequestRunsASessionOverTheScreenThatAKeyEnds) {
 
     Sleep(500);
     ASSERT_TRUE(launcher.running());
+    ASSERT_EQ(waitForWindowInFront(nullptr, kRendererWindowTitle, 20s), renderer);
     pressKey(VK_SPACE);
     EXPECT_TRUE(waitForNoWindow(nullptr, kRendererWindowTitle, 10s));
     EXPECT_EQ(launcher.waitForExit(10s), std::optional<DWORD>(0));

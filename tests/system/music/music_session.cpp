@@ -22,11 +22,12 @@ MusicSession MusicSession::start(const Sandbox& sandbox) {
     const std::string folder = unixPathOf(sandbox.path());
     {
         std::ofstream script(sandbox.file("launcher.sh"), std::ios::binary);
-        // Wine: the trace channel "mci" logs every command string with its reply buffer. The
+        // Wine: the trace channel "mci" logs every command string with its reply buffer, the
+        // warnings of "pulse" each underflow of a stream, each line with the tick count. The
         // prefix check keeps a broken environment from making a Wine prefix of its own.
         script << "cd " << shellQuoted(folder) << " || exit 1\n"
                << "[ -n \"$WINEPREFIX\" ] || { echo 97 > launcher.rc; exit 1; }\n"
-               << "WINEDEBUG=-all,trace+mci wine " << shellQuoted(sandbox.file("Halvora.scr").string())
+               << "WINEDEBUG=-all,trace+mci,warn+pulse,+timestamp wine " << shellQuoted(sandbox.file("Halvora.scr").string())
                << " /s 2> media.trace\n"
                << "echo $? > launcher.rc.tmp\n"
                << "mv launcher.rc.tmp launcher.rc\n";
@@ -36,17 +37,33 @@ MusicSession MusicSession::start(const Sandbox& sandbox) {
 }
 
 HWND MusicSession::waitForRenderer(std::chrono::milliseconds timeout) {
-    return waitForWindow(nullptr, kRendererWindowTitle, timeout);
+    const HWND renderer = waitForWindow(nullptr, kRendererWindowTitle, timeout);
+    for (DWORD processId : processesInside(folder_)) {
+        if (!launcher_ && _wcsicmp(std::filesystem::path(imagePath(processId)).filename().c_str(), L"Halvora.scr") == 0) {
+            if (HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId))
+                launcher_.reset(process, CloseHandle);
+        }
+    }
+    return renderer;
 }
 
-void MusicSession::endRenderer() { pressKey(VK_SPACE); }
+void MusicSession::endRenderer() {
+    waitForWindowInFront(nullptr, kRendererWindowTitle, 20s);
+    pressKey(VK_SPACE);
+}
 
 std::optional<std::uint32_t> MusicSession::waitForLauncherExit(std::chrono::milliseconds timeout) {
     if (exitCode_) return exitCode_;
     if (!waitForFile(folder_ / "launcher.rc", timeout)) return std::nullopt;
-    std::ifstream in(folder_ / "launcher.rc");
-    std::uint32_t code = 0;
-    if (in >> code) exitCode_ = code;
+    DWORD code = 0;
+    if (launcher_ && WaitForSingleObject(launcher_.get(), 5000) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(launcher_.get(), &code)) {
+        exitCode_ = code;
+    } else {
+        std::ifstream in(folder_ / "launcher.rc");
+        std::uint32_t status = 0;
+        if (in >> status) exitCode_ = status;
+    }
     return exitCode_;
 }
 
@@ -68,6 +85,19 @@ std::vector<std::string> MusicSession::mediaCommands() const {
         commands.push_back(command + "|" + match[2].str());
     }
     return commands;
+}
+
+std::vector<std::uint64_t> MusicSession::underflowTicks() const {
+    std::ifstream in(folder_ / "media.trace", std::ios::binary);
+    // 11591.746:01dc:warn:pulse:pulse_underflow_callback 0x7f6b28002a40: Underflow
+    static const std::regex underflow(R"re(^(\d+)\.(\d{3}):[0-9a-fA-F]+:warn:pulse:\w+ \S+ Underflow\s*$)re");
+    std::vector<std::uint64_t> ticks;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, underflow))
+            ticks.push_back(std::stoull(match[1].str()) * 1000 + std::stoull(match[2].str()));
+    }
+    return ticks;
 }
 
 std::vector<std::string> withoutSizes(const std::vector<std::string>& commands) {

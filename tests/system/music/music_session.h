@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,19 +29,25 @@ public:
     // Starts the launcher copied into the sandbox in mode "S".
     static MusicSession start(const Sandbox& sandbox);
 
-    // The renderer's window, once it is there.
+    // The renderer's window, once it is there; the launcher is taken hold of meanwhile.
     HWND waitForRenderer(std::chrono::milliseconds timeout = 15s);
     // Ends the renderer as the user does: a key press.
     void endRenderer();
-    // The launcher's exit code once it ended within `timeout`.
+    // The launcher's exit code once it ended within `timeout`: the code Windows gives the
+    // program that started it (Wine: not the status of its Unix process, which a crash of
+    // Wine's own while it ends the process can make 139).
     std::optional<std::uint32_t> waitForLauncherExit(std::chrono::milliseconds timeout = 5s);
     // The command texts the launcher sent to the media control interface, in order, with
     // the reply buffer size of each ("status MP3Play mode|30"; "|0" for no buffer).
     std::vector<std::string> mediaCommands() const;
+    // When Wine's sound driver found the player's stream run dry in the sound server (tick
+    // count in milliseconds, one for each time).
+    std::vector<std::uint64_t> underflowTicks() const;
 
 private:
     explicit MusicSession(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path folder_;
+    std::shared_ptr<void> launcher_;  // the launcher's process handle, once found
     std::optional<std::uint32_t> exitCode_;
 };
 

@@ -22,6 +22,10 @@ std::filesystem::path tone(const char* name) { return buildFile(std::string("tes
 // a while after it ended. `playFor` is how long the renderer runs.
 struct RecordedSession {
     std::vector<std::string> commands;
+    // What the sink carried, and the same with the gaps of Wine's underflows closed: the sound
+    // as the launcher played it.
+    std::vector<SoundSpan> recorded;
+    std::vector<double> underflows;  // seconds into the recording
     std::vector<SoundSpan> sound;
     double endedAt = 0;  // seconds into the recording when the launcher had ended
     double recordingLength = 0;
@@ -30,8 +34,11 @@ struct RecordedSession {
     int streamsAfterEnd = -1;
     std::string summary() const {
         std::string text = "sound:";
-        for (const SoundSpan& span : sound)
+        for (const SoundSpan& span : recorded)
             text += " [" + std::to_string(span.start) + ", " + std::to_string(span.end) + "]";
+        text += "\nunderflows at:";
+        for (double at : underflows)
+            text.append(" ").append(std::to_string(at));
         text += "\nended at " + std::to_string(endedAt) + " of " + std::to_string(recordingLength) + "\ncommands:";
         for (const std::string& command : commands)
             text += "\n  " + command;
@@ -57,7 +64,10 @@ RecordedSession runSession(Sandbox& sandbox, const MusicSettings& settings, std:
     std::this_thread::sleep_for(1500ms);
     recording.stop();
     result.recordingLength = double(recording.samples().size()) / SinkRecording::kRate;
-    result.sound = recording.soundSpans();
+    result.recorded = recording.soundSpans();
+    for (std::uint64_t tick : session.underflowTicks())
+        result.underflows.push_back(recording.secondsAtTick(tick));
+    result.sound = withUnderflowsBridged(result.recorded, result.underflows);
     result.commands = session.mediaCommands();
     std::cout << result.summary() << "\n";
     return result;

@@ -1,5 +1,8 @@
 #include "sink_recording.h"
 
+#include <windows.h>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -52,6 +55,7 @@ SinkRecording SinkRecording::start(const std::filesystem::path& folder) {
         std::this_thread::sleep_for(10ms);
     }
     recording.started_ = std::chrono::steady_clock::now();
+    recording.startedTick_ = GetTickCount64();
     return recording;
 }
 
@@ -62,6 +66,10 @@ SinkRecording::~SinkRecording() {
 
 double SinkRecording::elapsed() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+double SinkRecording::secondsAtTick(std::uint64_t tick) const {
+    return (double(tick) - double(startedTick_)) / 1000.0;
 }
 
 void SinkRecording::stop() {
@@ -102,6 +110,30 @@ bool SinkRecording::silentBetween(double from, double to) const {
         if (span.end > from && span.start < to) return false;
     }
     return true;
+}
+
+std::vector<SoundSpan> withUnderflowsBridged(const std::vector<SoundSpan>& spans, const std::vector<double>& underflows) {
+    // Seen on a loaded machine: the gaps last 0.2 to 0.45 s, and Wine's thread logs the
+    // underflow when it runs again, about as the sound comes back. The recording's clock and the
+    // tick count agree to a few tens of milliseconds. A pause of the player's own (between two
+    // rounds of an MP3, a second or more) is longer than any such gap.
+    constexpr double kLongestGap = 0.6;
+    constexpr double kLoggedBefore = 0.1;
+    constexpr double kLoggedAfter = 0.3;
+    std::vector<SoundSpan> bridged;
+    for (const SoundSpan& span : spans) {
+        const bool explained =
+            !bridged.empty() && span.start - bridged.back().end <= kLongestGap &&
+            std::any_of(underflows.begin(), underflows.end(), [&](double at) {
+                return at >= bridged.back().end - kLoggedBefore && at <= span.start + kLoggedAfter;
+            });
+        if (explained) {
+            bridged.back().end = span.end;
+        } else {
+            bridged.push_back(span);
+        }
+    }
+    return bridged;
 }
 
 int sinkInputCount(const std::filesystem::path& scratchFolder) {

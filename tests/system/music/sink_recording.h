@@ -26,6 +26,7 @@ public:
     SinkRecording(SinkRecording&& other) noexcept
         : folder_(std::move(other.folder_)),
           started_(other.started_),
+          startedTick_(other.startedTick_),
           samples_(std::move(other.samples_)),
           stopped_(other.stopped_) {
         other.stopped_ = true;
@@ -36,6 +37,9 @@ public:
 
     // Seconds recorded so far.
     double elapsed() const;
+    // Where a moment of the system's tick count (milliseconds, as GetTickCount64 and Wine's
+    // trace timestamps give it) falls in the recording, in seconds.
+    double secondsAtTick(std::uint64_t tick) const;
     // Ends the recording and reads it.
     void stop();
 
@@ -49,9 +53,15 @@ private:
     explicit SinkRecording(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path folder_;
     std::chrono::steady_clock::time_point started_;
+    std::uint64_t startedTick_ = 0;
     std::vector<std::int16_t> samples_;
     bool stopped_ = false;
 };
+
+// `spans` with each short gap closed that one of `underflows` (seconds) explains: the player's
+// stream ran dry in the sound server because Wine's audio thread got no time to fill it (a busy
+// machine), a silence the player did not make. Without underflows, `spans` as they are.
+std::vector<SoundSpan> withUnderflowsBridged(const std::vector<SoundSpan>& spans, const std::vector<double>& underflows);
 
 // The streams playing into the sink now (pactl list short sink-inputs).
 int sinkInputCount(const std::filesystem::path& scratchFolder);

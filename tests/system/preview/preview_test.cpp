@@ -19,6 +19,18 @@ INSTANTIATE_TEST_SUITE_P(BoxSizes, PreviewInBoxTest,
                          ::testing::Values(BoxSize{152, 112}, BoxSize{300, 200}, BoxSize{100, 80}),
                          NamedBy(boxSizeName));
 
+// The preview form shown in `box`, and the launcher waiting for input with its start done: the
+// box may go at any time after that.
+bool waitForShownIn(HWND box, const Process& launcher) {
+    const bool shown = waitUntil(
+        [&] {
+            const HWND form = FindWindowExW(box, nullptr, nullptr, L"Preview Window");
+            return form != nullptr && IsWindowVisible(form);
+        },
+        kStartTimeout);
+    return shown && launcher.waitForIdle(kStartTimeout);
+}
+
 TEST_F(PreviewTest, DestroyingTheBoxEndsTheLauncher) {
     PreviewBox box(400, 300, kPictureWidth, kPictureHeight);
     Process launcher = startPreview(box);
@@ -56,10 +68,7 @@ TEST_F(PreviewTest, BoxGoingWithItsThreadEndsTheLauncher) {
     ASSERT_TRUE(waitUntil([&] { return boxWindow.load() != nullptr; }, kStartTimeout));
     const auto value = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(boxWindow.load()));
     Process launcher = Process::start(launcher_, L"/p " + std::to_wstring(value));
-    HWND form = nullptr;
-    waitUntil([&] { return (form = FindWindowExW(boxWindow, nullptr, nullptr, L"Preview Window")) != nullptr; },
-              kStartTimeout);
-    EXPECT_NE(form, nullptr);
+    ASSERT_TRUE(waitForShownIn(boxWindow, launcher));
 
     leave = true;
     boxThread.join();
@@ -77,8 +86,7 @@ TEST_F(PreviewTest, BoxGoingWithItsProgramEndsTheLauncher) {
     handleText.pop_back();
     const auto boxWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoul(handleText)));
     Process launcher = Process::start(launcher_, L"/p " + std::wstring(handleText.begin(), handleText.end()));
-    EXPECT_TRUE(waitUntil([&] { return FindWindowExW(boxWindow, nullptr, nullptr, L"Preview Window") != nullptr; },
-                          kStartTimeout));
+    ASSERT_TRUE(waitForShownIn(boxWindow, launcher));
 
     host.kill();
     EXPECT_TRUE(waitForExit(launcher, kEndTimeout).has_value()) << "the launcher still runs after its preview box went";

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "message_pump.h"
@@ -101,6 +103,33 @@ TEST(Form, AWindowDestroyedFromOutsideStillRunsTheUnloadHandler) {
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(form.events, (std::vector<std::string>{"load", "unload, window still there"}));
     EXPECT_EQ(LoadedFormCount(), 0);
+}
+
+// As in a preview box whose program ended: the system destroys the form's window with its
+// parent, and no close request comes.
+TEST(Form, AWindowGoingWithItsParentsThreadStillRunsTheUnloadHandler) {
+    RecordingForm form(L"Halvora form test 8");
+    ASSERT_TRUE(form.Load());
+    std::atomic<HWND> parent{nullptr};
+    std::atomic<bool> leave{false};
+    std::thread parentThread([&] {
+        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr,
+                                 nullptr);
+        PumpMessagesFor(10s, [&] { return leave.load(); });
+        // Left to the system: the window goes when the thread ends.
+    });
+    PumpMessagesFor(5s, [&] { return parent.load() != nullptr; });
+    ASSERT_NE(parent.load(), nullptr);
+    SetWindowLongW(form.Window(), GWL_STYLE, GetWindowLongW(form.Window(), GWL_STYLE) | WS_CHILD);
+    ASSERT_NE(SetParent(form.Window(), parent), nullptr);
+
+    leave = true;
+    parentThread.join();
+    PumpMessagesFor(5s, [&] { return !form.Loaded(); });
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(LoadedFormCount(), 0);
+    ASSERT_EQ(form.events.size(), 2u);
+    EXPECT_EQ(form.events[1].rfind("unload", 0), 0u) << form.events[1];
 }
 
 TEST(Form, ShowingMakesItVisibleAndBringsTheFirstResize) {
