@@ -146,7 +146,10 @@ TEST_F(XScreenSaverSession, ActivatingShowsTheMovingTrailsAndDeactivatingEndsThe
     EXPECT_GT(changedPixels(first, second), kSomeTrails);
 
     ASSERT_TRUE(command("-deactivate"));
-    EXPECT_TRUE(waitUntil([&] { return processesOf(hack).empty(); }, milliseconds{5000}))
+    // How soon the hack ends after the signal is measured where the signal is sent (the hack's
+    // own tests); here the daemon's round trip comes first, and in the sanitized build on a
+    // busy machine a frame in flight was seen to keep the hack for more than 5 s.
+    EXPECT_TRUE(waitUntil([&] { return processesOf(hack).empty(); }, milliseconds{15000}))
         << "halvora still runs after -deactivate";
     // The daemon ran the programs: line as it runs every hack (its options with two
     // dashes) and stopped the hack with SIGTERM.
