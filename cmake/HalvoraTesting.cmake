@@ -15,9 +15,9 @@
 # run unless its registration says NO_SCREEN: it opens no window, moves and sends nothing, reads
 # no screen and plays no sound. A screen is one instance of scripts/winenv (an Xvfb, a
 # wineserver and a PulseAudio sink of its own), taken from CTest's resource "screens": scripts/test
-# gives CTest a pool of them in a resource spec file (the windows test preset one of them), CTest
+# gives CTest a pool of them in a resource file (the windows test preset one of them), CTest
 # hands each test one screen's id and scripts/wine-run runs the test in that screen's instance.
-# Without a resource spec (a plain `ctest -j`) wine-run runs every test on the one default
+# Without a resource file (a plain `ctest -j`) wine-run runs every test on the one default
 # instance and takes its lock for the test's run, so tests still wait for each other.
 # A test whose ENVIRONMENT asks wine-run for an environment of another kind (a variable
 # HALVORA_WINENV_<WHAT>, such as HALVORA_WINENV_DPI=144) runs in that kind's one instance instead:
