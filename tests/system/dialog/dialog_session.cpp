@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -45,10 +43,7 @@ std::wstring remoteText(HWND window) {
 DialogSession::DialogSession(const std::filesystem::path& programFolder)
     : programFolder_(sandbox_.copyProgramsInto(programFolder)) {}
 
-std::string DialogSession::iniBytes() const {
-    std::ifstream in(programFolder_ / L"Halvora.ini", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string DialogSession::iniBytes() const { return fileBytes(programFolder_ / L"Halvora.ini"); }
 
 DialogSession::~DialogSession() {
     if (process_) process_->kill();
@@ -61,10 +56,7 @@ std::string DialogSession::storeSoundFileSetting(const std::string& name) {
     return music;
 }
 
-void DialogSession::writeIni(const std::string& bytes) const {
-    std::ofstream out(programFolder_ / L"Halvora.ini", std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+void DialogSession::writeIni(const std::string& bytes) const { writeFileBytes(programFolder_ / L"Halvora.ini", bytes); }
 
 void DialogSession::open() {
     restCursorAt(40, 40);

@@ -22,4 +22,6 @@ std::filesystem::path buildFile(const std::string& relative) {
     return fromUnixPath(std::string(HALVORA_BINARY_DIR) + "/" + relative);
 }
 
+std::filesystem::path mediaFixture(const std::filesystem::path& name) { return buildFile("tests/fixtures/media") / name; }
+
 }  // namespace halvora::test

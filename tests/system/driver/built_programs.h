@@ -12,6 +12,8 @@ inline constexpr wchar_t kRendererWindowTitle[] = L"Tavrin_VC";
 // A file of the source tree or of the build tree, by its path relative to the tree's top.
 std::filesystem::path sourceFile(const std::string& relative);
 std::filesystem::path buildFile(const std::string& relative);
+// A sound file of the media fixtures in the build tree ("tone.wav", "tone.mp3").
+std::filesystem::path mediaFixture(const std::filesystem::path& name);
 
 // Wine sees the Linux file system as drive Z:.
 std::filesystem::path fromUnixPath(const std::string& unixPath);

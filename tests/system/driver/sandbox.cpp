@@ -64,14 +64,10 @@ std::filesystem::path Sandbox::copyLauncher() { return copyIn(builtLauncher(), "
 std::filesystem::path Sandbox::copyRenderer() { return copyIn(builtRenderer(), "Halvora.dll"); }
 
 void Sandbox::writeFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    writeFileBytes(folder_ / name, bytes);
 }
 
-std::string Sandbox::readFile(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Sandbox::readFile(const std::string& name) const { return fileBytes(folder_ / name); }
 
 bool Sandbox::exists(const std::string& name) const {
     std::error_code error;
@@ -86,6 +82,16 @@ void Sandbox::killProcessesInside() const {
             CloseHandle(process);
         }
     }
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::wstring imagePath(DWORD processId) {

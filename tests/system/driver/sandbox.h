@@ -40,6 +40,10 @@ private:
     std::filesystem::path folder_;
 };
 
+// A file's bytes (empty when missing), and a file written with exactly these bytes.
+std::string fileBytes(const std::filesystem::path& file);
+void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
+
 // The program file of a running process (empty when it cannot be asked).
 std::wstring imagePath(DWORD processId);
 // The processes whose program file lies in `folder` (or below it).

@@ -4,8 +4,6 @@
 #include <shobjidl.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "driver/driver.h"
@@ -196,15 +194,6 @@ bool present(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error);
 }
 
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 Process startInstaller(const std::wstring& arguments) { return Process::start(installerProgram(), arguments); }
 

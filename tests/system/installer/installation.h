@@ -81,9 +81,6 @@ bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path&
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 bool present(const std::filesystem::path& file);
 
-std::string fileBytes(const std::filesystem::path& file);
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
-
 // Halvora-Setup.exe with these arguments, started and left running.
 Process startInstaller(const std::wstring& arguments);
 // Runs Halvora-Setup.exe /S (into `folder` when one is given, as the directory page would) and

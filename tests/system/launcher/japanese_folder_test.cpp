@@ -25,8 +25,6 @@ using namespace halvora::dialog;
 const std::filesystem::path kLauncherFolder = std::filesystem::path(L"スクリーン セーバー") / L"Halvora";
 const std::filesystem::path kMusicFolder = L"音楽 フォルダ";
 
-std::filesystem::path tone(const wchar_t* name) { return buildFile("tests/fixtures/media") / name; }
-
 std::string hexBytes(const std::string& bytes) {
     std::ostringstream text;
     for (char byte : bytes)
@@ -126,7 +124,7 @@ TEST_P(JapaneseFolder, TheRendererStartsFromTheFolderAndAKeyEndsTheSession) {
 TEST_P(JapaneseFolder, TheSettingsBesideTheLauncherAreReadAtTheNextStart) {
     Sandbox sandbox;
     const std::filesystem::path folder = sandbox.copyProgramsInto(kLauncherFolder);
-    const std::filesystem::path music = sandbox.copyIn(tone(L"tone.wav"), "tone.wav");
+    const std::filesystem::path music = sandbox.copyIn(mediaFixture(L"tone.wav"), "tone.wav");
     {
         std::ofstream ini(folder / L"Halvora.ini", std::ios::binary);
         ini << settingsFile(" 2", " 0", music.string());
@@ -146,7 +144,7 @@ TEST_P(JapaneseFolder, ASoundFileChosenInAJapaneseFolderIsKeptAsAPathTheCodePage
         const std::filesystem::path musicFolder = session.sandbox().path() / kMusicFolder;
         std::filesystem::create_directories(musicFolder);
         const std::filesystem::path music = musicFolder / name;
-        std::filesystem::copy_file(tone(extension == L".wav" ? L"tone.wav" : L"tone.mp3"), music);
+        std::filesystem::copy_file(mediaFixture(extension == L".wav" ? L"tone.wav" : L"tone.mp3"), music);
 
         session.open();
         session.click(kIdOptionLabel + 2);

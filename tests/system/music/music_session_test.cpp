@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kToneSeconds = 2.0;
 
-std::filesystem::path tone(const char* name) { return buildFile(std::string("tests/fixtures/media/") + name); }
-
 // A session with the given settings: the sink recorded from before the launcher starts until
 // a while after it ended. `playFor` is how long the renderer runs.
 struct RecordedSession {
@@ -88,7 +86,7 @@ std::vector<SoundSpan> wholeRounds(const std::vector<SoundSpan>& spans) {
 
 TEST(MusicSession, Mp3PlaysAgainAfterItsEndAndStopsWithTheRenderer) {
     Sandbox sandbox;
-    const auto file = sandbox.copyIn(tone("tone.mp3"), "tone.mp3");
+    const auto file = sandbox.copyIn(mediaFixture("tone.mp3"), "tone.mp3");
     const RecordedSession run = runSession(sandbox, {2, 0, file.string()}, 8s);
     SCOPED_TRACE(run.summary());
 
@@ -122,7 +120,7 @@ TEST(MusicSession, Mp3PlaysAgainAfterItsEndAndStopsWithTheRenderer) {
 TEST(MusicSession, Mp3InAFolderWithBlanksPlays) {
     Sandbox sandbox;
     std::filesystem::create_directory(sandbox.file("My Music"));
-    const auto file = sandbox.copyIn(tone("tone.mp3"), "My Music\\two second tone.mp3");
+    const auto file = sandbox.copyIn(mediaFixture("tone.mp3"), "My Music\\two second tone.mp3");
     const RecordedSession run = runSession(sandbox, {2, 0, file.string()}, 3s);
     SCOPED_TRACE(run.summary());
 
@@ -135,7 +133,7 @@ TEST(MusicSession, Mp3InAFolderWithBlanksPlays) {
 
 TEST(MusicSession, WavLoopsWithoutMediaCommandsAndStopsWithTheRenderer) {
     Sandbox sandbox;
-    const auto file = sandbox.copyIn(tone("tone.wav"), "tone.wav");
+    const auto file = sandbox.copyIn(mediaFixture("tone.wav"), "tone.wav");
     const RecordedSession run = runSession(sandbox, {2, 0, file.string()}, 6s);
     SCOPED_TRACE(run.summary());
 
@@ -161,7 +159,7 @@ TEST(MusicSession, WavThatCannotBePlayedPlaysNothing) {
 
 TEST(MusicSession, PathWithADoubleQuoteNamesNoFileAndSendsNoCommand) {
     Sandbox sandbox;
-    sandbox.copyIn(tone("tone.mp3"), "tone.mp3");
+    sandbox.copyIn(mediaFixture("tone.mp3"), "tone.mp3");
     // Unquoted, the rest of this path would become words of the open command.
     const std::string path = sandbox.file("tone.mp3").string() + "\" type MPEGVideo Alias x.mp3";
     const RecordedSession run = runSession(sandbox, {2, 0, path}, 2s);

@@ -105,13 +105,6 @@ std::vector<SoundSpan> SinkRecording::soundSpans() const {
     return spans;
 }
 
-bool SinkRecording::silentBetween(double from, double to) const {
-    for (const SoundSpan& span : soundSpans()) {
-        if (span.end > from && span.start < to) return false;
-    }
-    return true;
-}
-
 std::vector<SoundSpan> withUnderflowsBridged(const std::vector<SoundSpan>& spans, const std::vector<double>& underflows) {
     // Seen on a loaded machine: the gaps last 0.2 to 0.45 s, and Wine's thread logs the
     // underflow when it runs again, about as the sound comes back. The recording's clock and the

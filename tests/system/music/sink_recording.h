@@ -47,7 +47,6 @@ public:
     // The stretches where the sink carried sound (50 ms windows above a low level; gaps
     // shorter than 150 ms are bridged).
     std::vector<SoundSpan> soundSpans() const;
-    bool silentBetween(double from, double to) const;
 
 private:
     explicit SinkRecording(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -45,7 +45,7 @@ TEST_F(WinmmMedia, CdQueriesFailWithThePlatformsCodeAndText) {
 
 TEST_F(WinmmMedia, Mp3InAFolderWithBlanksPlaysEndsAndPlaysAgain) {
     std::filesystem::create_directory(sandbox.file("My Music"));
-    const auto file = sandbox.copyIn(buildFile("tests/fixtures/media/tone.mp3"), "My Music\\a tone.mp3");
+    const auto file = sandbox.copyIn(mediaFixture("tone.mp3"), "My Music\\a tone.mp3");
     sound.StartMp3(file.string());
     EXPECT_TRUE(waitUntil([&] { return sound.IsMp3Playing(); }, 2s, 50ms));
     // The tone lasts two seconds; then the device stands stopped.
@@ -67,7 +67,7 @@ TEST_F(WinmmMedia, Mp3ThatIsNoAudioNeverPlays) {
 }
 
 TEST_F(WinmmMedia, WavPlayerTakesTheFileAndStops) {
-    const auto file = sandbox.copyIn(buildFile("tests/fixtures/media/tone.wav"), "tone.wav");
+    const auto file = sandbox.copyIn(mediaFixture("tone.wav"), "tone.wav");
     ASSERT_GT(waveOutGetNumDevs(), 0u) << "no sound server: the player would not be asked";
     lastApiResult = 0;
     sound.PlayWav(file.string());
