@@ -151,7 +151,7 @@ void DialogSession::click(int id) {
         // timer can be late, so wait until the button has seen the pointer.
         waitUntil([&] { return ScreenShot::ofWindow(target).countDifferent(before) > 0; }, 3s, 20ms);
     }
-    pressButton(MouseButton::Left);
+    pressButtonAt(centre.x, centre.y);
     process_->waitForIdle(2s);
     Sleep(150);
 }

@@ -14,7 +14,9 @@ void pressKey(WORD virtualKey);        // key down and up
 void pressButton(MouseButton button);  // button down and up at the cursor
 void buttonDown(MouseButton button);
 void buttonUp(MouseButton button);
-void clickAt(int x, int y, MouseButton button = MouseButton::Left);
+// Down and up at that point, wherever the cursor may be by then.
+void pressButtonAt(int x, int y, MouseButton button = MouseButton::Left);
+void clickAt(int x, int y, MouseButton button = MouseButton::Left);  // moveCursorTo, pressButtonAt
 
 // Lets the cursor settle before a program is started under it, so that the position the
 // program reads agrees with its first mouse report (Wine: see the measured notes).

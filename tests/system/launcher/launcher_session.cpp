@@ -49,9 +49,8 @@ MessageBoxLook LookAt(HWND messageBox) {
 
 void EndRendererByClick() {
     waitForWindowInFront(nullptr, kRendererWindowTitle, 20s);
-    const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
-    const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    clickAt(x, y, MouseButton::Left);
+    // Where the cursor rests: a move on the way would end the session by itself.
+    pressButton(MouseButton::Left);
 }
 
 std::optional<std::chrono::microseconds> LauncherEndAfterRendererWindow(const Process& launcher,
