@@ -7,6 +7,8 @@ namespace halvora {
 
 PictureDifference comparePictures(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     PictureDifference difference;
+    // Most pictures compared are equal: one pass over the bytes, without the per-channel work.
+    if (a == b) return difference;
     const std::size_t size = std::min(a.size(), b.size());
     for (std::size_t pixel = 0; pixel + 3 <= size; pixel += 3) {
         int step = 0;
