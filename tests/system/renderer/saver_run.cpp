@@ -1,5 +1,6 @@
 #include "saver_run.h"
 
+#include <atomic>
 #include <thread>
 
 namespace halvora::test {
@@ -61,14 +62,24 @@ bool SaverRun::ignoresClose() {
 }
 
 void SaverRun::moveCursor(int x, int y) const {
-    placeCursor(x, y);
-    // Wine: the renderer's full-screen window grabs the X pointer, so the position set
-    // here reaches it only through the server, which it trusts for about 100 ms; the
-    // renderer reads it while handling the movement report, which comes at once.
-    // Movement reports waiting in a queue merge into one; let each be seen on its own.
+    // Wine: the renderer's full-screen window grabs the X pointer, so the position set here
+    // reaches it only through the server, which trusts it for about 100 ms and then reads the
+    // grabbed pointer again. The renderer reads the position while handling the movement
+    // report; under load that can be later than 100 ms, so the position is set again every
+    // 20 ms until the report has been handled. Reports waiting in a queue merge into one; let
+    // each be seen on its own.
+    std::atomic<bool> handled = false;
+    std::thread keepPlaced([&] {
+        while (!handled) {
+            placeCursor(x, y);
+            std::this_thread::sleep_for(20ms);
+        }
+    });
     std::this_thread::sleep_for(80ms);
     letTheRendererCatchUp(window_);
     std::this_thread::sleep_for(40ms);
+    handled = true;
+    keepPlaced.join();
 }
 
 bool showsAnimation(const ScreenShot& shot) { return shot.countNonBlack() > 2000 && shot.distinctHues(20) >= 3; }
