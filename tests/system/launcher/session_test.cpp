@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,17 @@
 
 namespace halvora::test {
 namespace {
+
+// What a session that shows no renderer looks like from outside, for the failure's message.
+std::string sessionState(const Process& launcher) {
+    const std::optional<DWORD> exit = launcher.waitForExit(0ms);
+    std::string state = exit ? "the launcher ended with exit code " + std::to_string(*exit) : "the launcher runs";
+    const HWND host = findTopWindow(nullptr, kHostTitle);
+    DWORD hostProcess = 0;
+    if (host != nullptr) GetWindowThreadProcessId(host, &hostProcess);
+    if (host == nullptr) return state + ", no session host window";
+    return state + ", a session host window of " + (hostProcess == launcher.id() ? "this" : "another") + " process";
+}
 
 TEST(LauncherSession, EachSaverRequestRunsASessionThatEndsWithTheRenderer) {
     for (const wchar_t* arguments : {L"/s", L"/S", L"-s", L""}) {
@@ -47,7 +59,7 @@ TEST(LauncherSession, MeasuresHowSoonTheLauncherEndsAfterTheRendererWindowVanish
         Sandbox sandbox;
         sandbox.copyPrograms();
         const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
-        ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr);
+        ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr) << "run " << run << ": " << sessionState(launcher);
         Sleep(300);
         EndRendererByClick();
         const auto delay = LauncherEndAfterRendererWindow(launcher, 15s);
