@@ -18,9 +18,9 @@ std::string sessionState(const Process& launcher) {
     const std::optional<DWORD> exit = launcher.waitForExit(0ms);
     std::string state = exit ? "the launcher ended with exit code " + std::to_string(*exit) : "the launcher runs";
     const HWND host = findTopWindow(nullptr, kHostTitle);
-    DWORD hostProcess = 0;
-    if (host != nullptr) GetWindowThreadProcessId(host, &hostProcess);
     if (host == nullptr) return state + ", no session host window";
+    DWORD hostProcess = 0;
+    GetWindowThreadProcessId(host, &hostProcess);
     return state + ", a session host window of " + (hostProcess == launcher.id() ? "this" : "another") + " process";
 }
 
@@ -59,7 +59,8 @@ TEST(LauncherSession, MeasuresHowSoonTheLauncherEndsAfterTheRendererWindowVanish
         Sandbox sandbox;
         sandbox.copyPrograms();
         const Process launcher = Process::start(sandbox.file("Halvora.scr"), L"/s");
-        ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr) << "run " << run << ": " << sessionState(launcher);
+        ASSERT_NE(waitForWindow(nullptr, kRendererWindowTitle, 20s), nullptr)
+            << "run " << run << ": " << sessionState(launcher);
         Sleep(300);
         EndRendererByClick();
         const auto delay = LauncherEndAfterRendererWindow(launcher, 15s);

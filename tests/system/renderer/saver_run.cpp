@@ -1,6 +1,6 @@
 #include "saver_run.h"
 
-#include <atomic>
+#include <stop_token>
 #include <thread>
 
 namespace halvora::test {
@@ -68,9 +68,8 @@ void SaverRun::moveCursor(int x, int y) const {
     // report; under load that can be later than 100 ms, so the position is set again every
     // 20 ms until the report has been handled. Reports waiting in a queue merge into one; let
     // each be seen on its own.
-    std::atomic<bool> handled = false;
-    std::thread keepPlaced([&] {
-        while (!handled) {
+    const std::jthread keepPlaced([x, y](std::stop_token handled) {
+        while (!handled.stop_requested()) {
             placeCursor(x, y);
             std::this_thread::sleep_for(20ms);
         }
@@ -78,8 +77,6 @@ void SaverRun::moveCursor(int x, int y) const {
     std::this_thread::sleep_for(80ms);
     letTheRendererCatchUp(window_);
     std::this_thread::sleep_for(40ms);
-    handled = true;
-    keepPlaced.join();
 }
 
 bool showsAnimation(const ScreenShot& shot) { return shot.countNonBlack() > 2000 && shot.distinctHues(20) >= 3; }
