@@ -44,6 +44,19 @@ struct RecordedSession {
     }
 };
 
+// The playback streams the sink had at the first look that found any, looking for `span` (0
+// when none was seen). The music starts some time after the renderer's window appears (later
+// the busier the machine), so one look at a fixed moment could come before it.
+int streamsSeenWithin(const Sandbox& sandbox, std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    int streams = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (streams == 0) streams = sinkInputCount(sandbox.path());
+        std::this_thread::sleep_for(100ms);
+    }
+    return streams;
+}
+
 RecordedSession runSession(Sandbox& sandbox, const MusicSettings& settings, std::chrono::milliseconds playFor) {
     sandbox.copyPrograms();
     writeMusicSettings(sandbox, settings);
@@ -52,9 +65,7 @@ RecordedSession runSession(Sandbox& sandbox, const MusicSettings& settings, std:
     SinkRecording recording = SinkRecording::start(sandbox.path());
     MusicSession session = MusicSession::start(sandbox);
     EXPECT_NE(session.waitForRenderer(), nullptr) << "the renderer's window did not appear";
-    std::this_thread::sleep_for(1s);
-    result.streamsWhilePlaying = sinkInputCount(sandbox.path());
-    std::this_thread::sleep_for(playFor - 1s);
+    result.streamsWhilePlaying = streamsSeenWithin(sandbox, playFor);
     session.endRenderer();
     result.exitCode = session.waitForLauncherExit();
     result.endedAt = recording.elapsed();
