@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced first by the scripts that start Wine: runs the script again, once, with the kernel's
 # address randomisation off for it and every process it starts (`setarch -R`; children inherit
 # it).
