@@ -1,7 +1,7 @@
 # CTest's output with one short line a test, "place result time name"; every other line (the
-# output of a test that failed, the summary) as it is. At the end, after CTest's summary, the
-# last lines of each failed test's output once more, so that the end of the log (all a CI page
-# may show) says why.
+# output of a test that failed, the summary) as it is. At the end, after CTest's summary, each
+# failed test's output once more (its first and last lines when it is long), so that the end of
+# the log (all a CI page may show) says why.
 function flush_failed() {
   if (current != "") { failed_lines[current] = count; current = "" }
 }
@@ -36,13 +36,20 @@ match($0, /^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: /) {
 }
 END {
   flush_failed()
-  kept = 40
+  # GoogleTest's output says the first failure near its start and how the test ended at its end.
+  head_lines = 15; tail_lines = 25
   for (i = 1; i <= failure_count; i++) {
     name = failures[i]
     lines = failed_lines[name] + 0
     while (lines > 0 && output[name, lines] ~ /^[ \t]*$/) lines--
-    first = lines > kept ? lines - kept + 1 : 1
-    printf "\n== failed: %s, the last %d of its %d lines of output\n", name, lines - first + 1, lines
-    for (line = first; line <= lines; line++) print "   " output[name, line]
+    printf "\n== failed: %s, %d lines of output\n", name, lines
+    for (line = 1; line <= lines; line++) {
+      if (line > head_lines && line <= lines - tail_lines) {
+        printf "   [... %d lines ...]\n", lines - head_lines - tail_lines
+        line = lines - tail_lines
+        continue
+      }
+      print "   " output[name, line]
+    }
   }
 }

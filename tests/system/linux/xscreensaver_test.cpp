@@ -13,6 +13,7 @@
 
 #include "child_process.h"
 #include "test_display.h"
+#include "trail_expectations.h"
 #include "xvfb_server.h"
 
 namespace halvora::test {
@@ -20,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-
-constexpr int kSomeTrails = 500;
 
 // The processes running the program file `path`.
 std::vector<pid_t> processesOf(const fs::path& path) {
@@ -130,20 +129,8 @@ TEST_F(XScreenSaverSession, ActivatingShowsTheMovingTrailsAndDeactivatingEndsThe
         << "the daemon started no halvora: " << daemon->standardError();
     const pid_t running = processesOf(hack).front();
 
-    const bool lit =
-        waitUntil([&] { return litPixels(screen->read(screen->root())) > kSomeTrails; }, milliseconds{10000});
-    ASSERT_TRUE(lit) << daemon->standardError();
-    // On a busy machine the hack may draw no frame for longer than a moment.
-    const Picture first = screen->read(screen->root());
-    Picture second = first;
-    waitUntil(
-        [&] {
-            second = screen->read(screen->root());
-            return changedPixels(first, second) > kSomeTrails;
-        },
-        milliseconds{10000});
-    EXPECT_GT(litPixels(second), kSomeTrails);
-    EXPECT_GT(changedPixels(first, second), kSomeTrails);
+    // The daemon passes on what the hack writes to its standard error.
+    ASSERT_NO_FATAL_FAILURE(expectMovingTrailsIn(*screen, screen->root(), *daemon));
 
     ASSERT_TRUE(command("-deactivate"));
     // How soon the hack ends after the signal is measured where the signal is sent (the hack's
