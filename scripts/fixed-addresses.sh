@@ -6,9 +6,9 @@
 # Why: Debian's Wine has no preloader, so the Unix heap of a new Wine process is already in use
 # when Wine reserves the addresses Windows programs rely on, and randomisation puts that heap
 # anywhere in the gigabyte after the loader. Once in some thousand starts it lies over the
-# shared user data page at 0x7ffe0000 and the program ends before it runs: status 1 in a few
-# milliseconds, "failed to map the shared user data: c0000018" on Wine's error channel, or
-# CreateProcess failing with ERROR_INTERNAL_ERROR (1359) in the program that started it.
+# shared user data page at 0x7ffe0000 and the program ends before it runs: status 1 after about
+# a tenth of a second, "failed to map the shared user data: c0000018" on Wine's error channel,
+# or CreateProcess failing with ERROR_INTERNAL_ERROR (1359) in the program that started it.
 # Without randomisation the heap starts right after the loader, far below that page.
 #
 # Where the kernel does not allow the change (a container that forbids personality(2)), the
