@@ -52,4 +52,6 @@ void FrameTimer::waitOrMessage(std::chrono::nanoseconds delay) {
     MsgWaitForMultipleObjectsEx(1, &timer_, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
+void FrameTimer::waitForMessage() { MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE); }
+
 }  // namespace halvora::renderer

@@ -23,6 +23,9 @@ public:
     // whichever comes first.
     void waitOrMessage(std::chrono::nanoseconds delay);
 
+    // Returns only when a message or input arrives for this thread: the loop at rest.
+    static void waitForMessage();
+
 private:
     HANDLE timer_ = nullptr;
     bool raisedTimerResolution_ = false;

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "monitor_layout.h"
 #include "scene/opengl_backend.h"
 #include "scene/scene_settings.h"
 #include "scene/scene_views.h"
@@ -19,7 +22,14 @@ struct GraphicsState {
     HDC deviceContext = nullptr;
     HGLRC renderContext = nullptr;
     OpenGlBackend openGl;
-    std::vector<SceneView> sceneViews;  // the primary monitor's first
+    // True from a set-up whose every step worked until tear-down or until a swap fails; without
+    // it nothing is drawn and the window shows its black background.
+    bool ready = false;
+    bool presentFailed = false;
+    std::vector<SceneView> sceneViews;    // the primary monitor's first
+    std::vector<ScreenRect> viewMonitors;  // the monitor each view shows, in the same order
+    uint32_t windowSeed = 0;
+    std::size_t scenesMade = 0;  // every scene made so far gets a sequence of its own
 };
 
 GraphicsState& graphics();

@@ -8,15 +8,43 @@ int64_t cursorTravel(CursorPoint from, CursorPoint to) {
     return (across < 0 ? -across : across) + (down < 0 ? -down : down);
 }
 
-bool InputGate::moveEndsSaver(CursorPoint cursor) {
-    if (firstMoveSeen_)
-        closeArmed_ = true;
-    else
+MoveVerdict InputGate::judgeMove(CursorPoint cursor, uint64_t nowMs) {
+    const bool firstMove = !firstMoveSeen_;
+    if (firstMove)
         firstMoveSeen_ = true;
+    else
+        closeArmed_ = true;
 
-    if (cursorTravel(savedCursor_, cursor) > mouseThreshold) return true;
-    savedCursor_ = cursor;
-    return false;
+    // A hand that goes on moving after a leap was the user's all along.
+    if (heldLeap_) return cursorTravel(*heldLeap_, cursor) > mouseThreshold ? MoveVerdict::EndsSaver : MoveVerdict::Stays;
+
+    const int64_t travel = cursorTravel(savedCursor_, cursor);
+    if (travel <= mouseThreshold) {
+        savedCursor_ = cursor;
+        return MoveVerdict::Stays;
+    }
+    if (firstMove || travel < kSystemLeapPixels) return MoveVerdict::EndsSaver;
+    if (systemMovedCursor(nowMs)) {
+        savedCursor_ = cursor;
+        return MoveVerdict::Stays;
+    }
+    heldLeap_ = cursor;
+    return MoveVerdict::LeapHeld;
+}
+
+void InputGate::displayChanged(CursorPoint cursor, uint64_t nowMs) {
+    lastDisplayChangeMs_ = nowMs;
+    takeBaseline(cursor);
+}
+
+bool InputGate::heldLeapEndsSaver() {
+    const bool held = heldLeap_.has_value();
+    heldLeap_.reset();
+    return held;
+}
+
+bool InputGate::systemMovedCursor(uint64_t nowMs) const {
+    return lastDisplayChangeMs_ && nowMs - *lastDisplayChangeMs_ <= kLeapHoldMs;
 }
 
 }  // namespace halvora::renderer

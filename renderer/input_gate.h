@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The rules that turn cursor travel and other input into a close request. Free of the
 // window system so that they can be checked without a screen.
@@ -15,26 +16,54 @@ struct CursorPoint {
 // Largest cursor travel (horizontal plus vertical distance) that does not end the saver.
 inline constexpr int32_t mouseThreshold = 4;
 
+// When a monitor goes away, the system moves the cursor off it in one leap of hundreds of
+// pixels, while a hand's move arrives as steps of a few. Under Wine that leap is reported
+// about 0.2 s before the display change itself, so a leap at least this long is held for up to
+// kLeapHoldMs: a display change within that time makes it the system's, while any further
+// movement beyond the threshold, or the time running out, ends the saver as the leap would
+// have. A leap right after a display change is the system's at once.
+inline constexpr int64_t kSystemLeapPixels = 100;
+inline constexpr uint64_t kLeapHoldMs = 500;
+
 int64_t cursorTravel(CursorPoint from, CursorPoint to);
+
+enum class MoveVerdict {
+    Stays,      // the saver goes on
+    EndsSaver,  // ask the window to close
+    LeapHeld,   // wait for a display change, at most kLeapHoldMs, then ask heldLeapEndsSaver
+};
 
 class InputGate {
 public:
-    void takeBaseline(CursorPoint cursor) { savedCursor_ = cursor; }
+    // A new baseline: at start, after a refused password, after a display change.
+    void takeBaseline(CursorPoint cursor) {
+        savedCursor_ = cursor;
+        heldLeap_.reset();
+    }
     // A key, a button or losing activation: from now on a close is honoured.
     void arm() { closeArmed_ = true; }
-    // One movement report with the cursor's current position; true when the saver should
-    // be asked to close. The first report only marks itself seen: the system sends one when
-    // the window appears under a resting cursor, and it may carry a stale position.
-    bool moveEndsSaver(CursorPoint cursor);
+    // One movement report with the cursor's current position at `nowMs`. The first report
+    // only marks itself seen: the system sends one when the window appears under a resting
+    // cursor, and it may carry a stale position.
+    MoveVerdict judgeMove(CursorPoint cursor, uint64_t nowMs);
+    // The desktop changed at `nowMs`; `cursor` is where the system has put the cursor.
+    void displayChanged(CursorPoint cursor, uint64_t nowMs);
+    // The hold of a leap is over: true when the leap still stands, so the saver should close.
+    bool heldLeapEndsSaver();
 
     bool closeArmed() const { return closeArmed_; }
     bool firstMoveSeen() const { return firstMoveSeen_; }
+    bool leapHeld() const { return heldLeap_.has_value(); }
     CursorPoint savedCursor() const { return savedCursor_; }
 
 private:
+    bool systemMovedCursor(uint64_t nowMs) const;
+
     CursorPoint savedCursor_{};
     bool firstMoveSeen_ = false;
     bool closeArmed_ = false;
+    std::optional<CursorPoint> heldLeap_;  // where a held leap landed
+    std::optional<uint64_t> lastDisplayChangeMs_;
 };
 
 }  // namespace halvora::renderer

@@ -18,17 +18,33 @@ bool isEmpty(const ClientRect& rect) { return rect.right <= rect.left || rect.bo
 
 }  // namespace
 
-std::vector<ClientRect> monitorViewports(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors) {
-    std::vector<ClientRect> viewports;
+std::vector<MonitorView> monitorViews(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors) {
+    std::vector<MonitorView> views;
     const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const auto& m) { return m.primary; });
     if (primary != monitors.end() && !isEmpty(viewportOf(desktop, primary->area)))
-        viewports.push_back(viewportOf(desktop, primary->area));
+        views.push_back({primary->area, viewportOf(desktop, primary->area)});
     for (auto monitor = monitors.begin(); monitor != monitors.end(); ++monitor) {
         const ClientRect viewport = viewportOf(desktop, monitor->area);
-        if (monitor != primary && !isEmpty(viewport)) viewports.push_back(viewport);
+        if (monitor != primary && !isEmpty(viewport)) views.push_back({monitor->area, viewport});
     }
-    if (viewports.empty()) viewports.push_back({0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top});
-    return viewports;
+    if (views.empty()) views.push_back({desktop, {0, 0, desktop.right - desktop.left, desktop.bottom - desktop.top}});
+    return views;
+}
+
+std::vector<std::optional<std::size_t>> keptViews(const std::vector<ScreenRect>& before,
+                                                  const std::vector<MonitorView>& after) {
+    std::vector<std::optional<std::size_t>> kept(after.size());
+    std::vector<bool> taken(before.size(), false);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        for (std::size_t j = 0; j < before.size(); ++j) {
+            // Two monitors that mirror each other share a rectangle: each old scene goes on once.
+            if (taken[j] || before[j] != after[i].monitor) continue;
+            kept[i] = j;
+            taken[j] = true;
+            break;
+        }
+    }
+    return kept;
 }
 
 uint32_t monitorSceneSeed(uint32_t windowSeed, std::size_t index) {

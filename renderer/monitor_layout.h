@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "scene/graphics_setup.h"
@@ -16,6 +17,7 @@ struct ScreenRect {
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
+    bool operator==(const ScreenRect&) const = default;
 };
 
 struct DisplayMonitor {
@@ -23,14 +25,28 @@ struct DisplayMonitor {
     bool primary = false;
 };
 
-// One viewport per monitor, in the OpenGL window coordinates (origin at the bottom left) of a
-// window covering `desktop`: the primary monitor's first, then the others in the order given;
-// each cut to the window. Without any monitor inside the desktop, one viewport of the whole
-// window.
-std::vector<ClientRect> monitorViewports(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors);
+// One monitor's scene: the monitor it shows, in screen pixels, and its viewport in the
+// OpenGL window coordinates (origin at the bottom left) of the window covering the desktop.
+struct MonitorView {
+    ScreenRect monitor;
+    ClientRect viewport;
+};
 
-// The seed of the scene on monitor `index` (0 is the primary, whose scene keeps the window's
-// seed); every further monitor gets a sequence of its own.
+// One view per monitor of a window covering `desktop`: the primary monitor's first, then the
+// others in the order given; each viewport cut to the window. Without any monitor inside the
+// desktop, one view of the whole window, showing the desktop itself.
+std::vector<MonitorView> monitorViews(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors);
+
+// After the desktop changed: for each view of the new layout, the view of the old one whose
+// monitor had exactly the same rectangle (its scene carries on as it was), or none (a monitor
+// that is new or changed its shape gets a new scene). An old view that no new one keeps has
+// lost its monitor.
+std::vector<std::optional<std::size_t>> keptViews(const std::vector<ScreenRect>& before,
+                                                  const std::vector<MonitorView>& after);
+
+// The seed of the window's scene number `index` (0 is the primary's at start, which keeps the
+// window's seed); every further scene, on another monitor or made after a display change, gets
+// a sequence of its own.
 uint32_t monitorSceneSeed(uint32_t windowSeed, std::size_t index);
 
 }  // namespace halvora::renderer

@@ -43,25 +43,32 @@ HWND createSaverWindow(const ScreenRect& desktop) {
                            shell().instanceHandle, nullptr);
 }
 
-void runIdlePass() {
-    if (shell().animationRunning && !shell().passwordDialogActive) drawGraphicsFrame();
+// Frames are drawn while the animation runs, no password dialog is open, there is a picture
+// to draw and someone can see it.
+bool framesWanted() {
+    return shell().animationRunning && !shell().passwordDialogActive && graphicsReady() && shell().visibility.seen();
 }
 
 // Messages always come first; while the queue is empty the loop draws a frame whenever one is
-// due and otherwise waits for the next tick or the next message, whichever comes first.
+// due and otherwise waits for the next tick or the next message, whichever comes first. With
+// no frames wanted it waits for messages alone; frames then go on from where the scene was.
 int runMessageLoop() {
     FramePacer pacer(kSaverFramePeriod);
     FrameTimer timer;
     MSG message{};
     for (;;) {
         while (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!framesWanted()) {
+                FrameTimer::waitForMessage();
+                continue;
+            }
             const auto wait = pacer.waitBeforeFrame(FrameTimer::now());
             if (wait > FramePacer::Duration::zero()) {
                 timer.waitOrMessage(wait);
                 continue;
             }
             pacer.frameStarted(FrameTimer::now());
-            runIdlePass();
+            drawGraphicsFrame(shell().saverWindow);
             Sleep(0);
         }
         if (GetMessageA(&message, nullptr, 0, 0) == 0) return static_cast<int>(message.wParam);

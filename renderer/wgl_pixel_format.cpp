@@ -45,16 +45,16 @@ PIXELFORMATDESCRIPTOR fallbackPixelFormatDescriptor() {
     return descriptor;
 }
 
-void choosePixelFormat(HDC deviceContext) {
+bool choosePixelFormat(HDC deviceContext) {
     const int best = chooseBestPixelFormat(describeDeviceFormats(deviceContext));
     PIXELFORMATDESCRIPTOR descriptor{};
     if (best != 0) {
         DescribePixelFormat(deviceContext, best, sizeof descriptor, &descriptor);
-        SetPixelFormat(deviceContext, best, &descriptor);
-        return;
+        return SetPixelFormat(deviceContext, best, &descriptor) != FALSE;
     }
     descriptor = fallbackPixelFormatDescriptor();
-    SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &descriptor), &descriptor);
+    const int matched = ChoosePixelFormat(deviceContext, &descriptor);
+    return matched != 0 && SetPixelFormat(deviceContext, matched, &descriptor) != FALSE;
 }
 
 }  // namespace halvora::renderer

@@ -15,10 +15,10 @@ SwapLayerBuffersFn swapLayerBuffers() {
 
 }  // namespace
 
-std::function<void()> presentOn(HDC device) {
+std::function<void()> presentOn(HDC device, bool& failed) {
     if (SwapLayerBuffersFn swapLayers = swapLayerBuffers())
-        return [device, swapLayers] { swapLayers(device, WGL_SWAP_MAIN_PLANE); };
-    return [device] { SwapBuffers(device); };
+        return [device, swapLayers, &failed] { failed |= swapLayers(device, WGL_SWAP_MAIN_PLANE) == FALSE; };
+    return [device, &failed] { failed |= SwapBuffers(device) == FALSE; };
 }
 
 }  // namespace halvora::renderer

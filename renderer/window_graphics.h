@@ -8,11 +8,21 @@ namespace halvora::renderer {
 void applyWindowSceneSettings(HWND window);
 
 // OpenGL context, scene resources and a scene per monitor: built once at window creation,
-// released once at its destruction.
+// released once at its destruction. A step that fails leaves nothing of the set-up behind
+// and the window black.
 void initGraphics(HWND window);
 void shutdownGraphics(HWND window);
 
-// One frame of the animation, presented on the window.
-void drawGraphicsFrame();
+// True while there is a picture to draw.
+bool graphicsReady();
+
+// The monitors changed: the window is moved over the new desktop; a monitor whose rectangle
+// stayed keeps its scene, every new or resized one gets a scene of its own, and the scene of a
+// monitor that went away is dropped.
+void followDisplayChange(HWND window);
+
+// One frame of the animation, presented on the window. A frame that cannot be shown ends the
+// drawing for good: the window falls back to black.
+void drawGraphicsFrame(HWND window);
 
 }  // namespace halvora::renderer

@@ -2,10 +2,14 @@
 
 #include "password.h"
 #include "shell_state.h"
+#include "visibility_notifications.h"
 #include "window_graphics.h"
 
 namespace halvora::renderer {
 namespace {
+
+// Runs out when a leap of the cursor has waited long enough for a display change.
+constexpr UINT_PTR kLeapHoldTimer = 1;
 
 CursorPoint cursorNow() {
     POINT cursor{};
@@ -32,7 +36,31 @@ void requestClose(HWND window) {
 
 // WM_MOUSEMOVE: the message's own coordinates are not used, only the cursor's position.
 void onMouseMove(HWND window) {
-    if (shell().input.moveEndsSaver(cursorNow())) PostMessageA(window, WM_CLOSE, 0, 0);
+    switch (shell().input.judgeMove(cursorNow(), GetTickCount64())) {
+        case MoveVerdict::EndsSaver:
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            break;
+        case MoveVerdict::LeapHeld:
+            SetTimer(window, kLeapHoldTimer, static_cast<UINT>(kLeapHoldMs), nullptr);
+            break;
+        case MoveVerdict::Stays:
+            break;
+    }
+}
+
+// The hold of a leap ran out: without a display change in the meantime it was the user's.
+void onLeapHoldOver(HWND window) {
+    KillTimer(window, kLeapHoldTimer);
+    if (shell().input.heldLeapEndsSaver()) PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
+// WM_DISPLAYCHANGE, WM_DPICHANGED: where the system put the cursor is the new baseline, and a
+// leap it made just before is not the user's.
+void onDisplayChange() { shell().input.displayChanged(cursorNow(), GetTickCount64()); }
+
+// WM_POWERBROADCAST: only the display state's setting changes matter.
+void onPowerBroadcast(WPARAM event, LPARAM setting) {
+    if (event == PBT_POWERSETTINGCHANGE) readPowerSetting(setting, shell().visibility);
 }
 
 // WM_CLOSE: ignored until input armed it; a refused password keeps the saver running
@@ -73,10 +101,22 @@ LRESULT lifecycleHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
             initGraphics(window);
             shell().animationRunning = true;
+            registerVisibilityNotifications(window, shell().notifications);
             break;
         case WM_DESTROY:
             shell().animationRunning = false;
+            unregisterVisibilityNotifications(window, shell().notifications);
             shutdownGraphics(window);
+            break;
+        case WM_DISPLAYCHANGE:
+        case WM_DPICHANGED:
+            followDisplayChange(window);
+            break;
+        case WM_POWERBROADCAST:
+            onPowerBroadcast(wParam, lParam);
+            break;
+        case WM_WTSSESSION_CHANGE:
+            shell().visibility.sessionChanged(static_cast<uint32_t>(wParam));
             break;
         default:
             break;
@@ -107,6 +147,13 @@ LRESULT inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_MOUSEMOVE:
             onMouseMove(window);
+            break;
+        case WM_DISPLAYCHANGE:
+        case WM_DPICHANGED:
+            onDisplayChange();
+            break;
+        case WM_TIMER:
+            if (wParam == kLeapHoldTimer) onLeapHoldOver(window);
             break;
         default:
             break;

@@ -24,7 +24,7 @@ TEST(PixelFormatChoice, SetsTheLowestIndexedFormatWithTheHighestScore) {
     const int formatCount = DescribePixelFormat(probe.device(), 1, 0, nullptr);
     ASSERT_GT(formatCount, 1);
 
-    choosePixelFormat(probe.device());
+    ASSERT_TRUE(choosePixelFormat(probe.device()));
 
     const int chosen = GetPixelFormat(probe.device());
     ASSERT_GE(chosen, 1);
