@@ -45,4 +45,9 @@ void Main() {
 }  // namespace
 }  // namespace halvora
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return halvora::runtime::RunApplication(&halvora::Main); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // A drive without media (the CD, a music file on a card reader) must never raise the
+    // system's own error box over the desktop.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    return halvora::runtime::RunApplication(&halvora::Main);
+}

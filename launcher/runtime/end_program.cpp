@@ -9,4 +9,11 @@ void EndProgram() {
     ExitProcess(0);
 }
 
+void AbandonProgram() {
+    // ExitProcess would end the other threads and then call every library's detach handler,
+    // which may wait for a lock the stuck thread held.
+    TerminateProcess(GetCurrentProcess(), 0);
+    ExitProcess(0);
+}
+
 }  // namespace halvora::runtime

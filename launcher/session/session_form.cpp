@@ -50,6 +50,9 @@ std::wstring Tavrin_S::ArgumentText() { return runtime::ArgumentText(); }
 bool Tavrin_S::StartRenderer(const std::wstring& path) {
     const runtime::StartedProgram started = runtime::StartProgram(path);
     rendererProcess_ = started.process;
+    // Windows gives the foreground only to a program that may take it: a launcher started by a
+    // background process passes its right on, so the keys reach the saver's window.
+    if (started.started) AllowSetForegroundWindow(GetProcessId(started.process));
     return started.started;
 }
 
@@ -67,6 +70,16 @@ bool Tavrin_S::IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != F
 
 void Tavrin_S::UnloadHost() { Unload(); }
 
+void Tavrin_S::StartMusicStop(std::function<void()> stop) {
+    musicStop_ = std::make_unique<runtime::BackgroundJob>(std::move(stop));
+}
+
+bool Tavrin_S::MusicStopFinishedWithin(std::uint32_t limitMs) {
+    return musicStop_ == nullptr || musicStop_->FinishedWithin(limitMs);
+}
+
 void Tavrin_S::EndProgram() { runtime::EndProgram(); }
+
+void Tavrin_S::AbandonProgram() { runtime::AbandonProgram(); }
 
 }  // namespace halvora::session

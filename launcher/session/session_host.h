@@ -4,6 +4,7 @@
 // stops the music, shows the cursor again in an "S" run and ends the launcher. Portable: the
 // form (session_form.h) supplies the platform and the timers.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "music/music_file_type.h"
@@ -16,6 +17,11 @@ namespace halvora::session {
 inline constexpr unsigned kTimer1IntervalMs = 1000;  // MP3 repeat check
 inline constexpr unsigned kTimer2IntervalMs = 200;   // CD status step
 inline constexpr unsigned kTimer3IntervalMs = 50;    // renderer watch
+
+// How long the end waits for the music to answer its stop. Windows locks a password-protected
+// session only once the launcher has ended, so a sound device that went away during the
+// session (its command never returns) must not keep the desktop on view.
+inline constexpr std::uint32_t kMusicStopLimitMs = 500;
 
 class SessionPlatform {
 public:
@@ -35,8 +41,15 @@ public:
     virtual bool IsLeadByte(unsigned char byte) = 0;
     // Asks the host form to unload, which runs its query-unload handler.
     virtual void UnloadHost() = 0;
+    // Starts the music's stop on a thread of its own and returns at once.
+    virtual void StartMusicStop(std::function<void()> stop) = 0;
+    // Waits for that stop to finish, at most `limitMs`; true when it did.
+    virtual bool MusicStopFinishedWithin(std::uint32_t limitMs) = 0;
     // Ends the launcher at once; the real one never returns.
     virtual void EndProgram() = 0;
+    // Ends it at once without waiting for anything still running in it (a music command that
+    // never answered); the system closes its devices with the process. Never returns either.
+    virtual void AbandonProgram() = 0;
 };
 
 struct SessionTimers {
@@ -53,7 +66,8 @@ public:
     void Timer3Tick();
     void Timer2Tick();
     void Timer1Tick();
-    // Never cancels: it ends the launcher.
+    // Never cancels: it asks the music to stop, shows the cursor again in an "S" run and ends
+    // the launcher, without waiting more than kMusicStopLimitMs for the music.
     void QueryUnload();
 
     const std::wstring& RendererPath() const { return rendererPath_; }

@@ -135,6 +135,32 @@ TEST_F(SessionHostTest, AnotherCloseRequestEndsTheSessionTheSameWay) {
     StartSessionWithMusic(platform, 2, "C:\\m\\a.mp3");
     platform.host->QueryUnload();
     EXPECT_EQ(platform.calls, (Calls{"StopMp3", "ShowCursor(TRUE)", "EndProgram"}));
+    // The end waited for the stop to answer, within its limit.
+    EXPECT_EQ(platform.musicStopWaitMs, kMusicStopLimitMs);
+}
+
+TEST_F(SessionHostTest, AMusicStopThatNeverAnswersIsAbandonedAfterTheCursorIsShown) {
+    const struct {
+        std::int16_t kind;
+        const char* file;
+        const wchar_t* arguments;
+        Calls ending;
+    } cases[] = {
+        {1, "", L"/s", {"Timer3 off", "UnloadHost", "Timer2 off", "ShowCursor(TRUE)", "AbandonProgram"}},
+        {2, "C:\\m\\a.mp3", L"/s", {"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "AbandonProgram"}},
+        {2, "C:\\m\\a.wav", L"", {"Timer3 off", "UnloadHost", "AbandonProgram"}},
+    };
+    for (const auto& c : cases) {
+        test::ResetLauncherGlobals();
+        settings::BgmKind = c.kind;
+        settings::BgmFile = c.file;
+        RecordingPlatform platform(c.arguments);
+        StartSession(platform);
+        platform.musicStopHangs = true;
+        EXPECT_EQ(EndByRendererExit(platform), c.ending) << c.kind << ' ' << c.file;
+        EXPECT_EQ(platform.musicStopWaitMs, kMusicStopLimitMs);
+        EXPECT_TRUE(platform.ended);
+    }
 }
 
 TEST_F(SessionHostTest, TheCursorIsHiddenOnceAndShownOnceInAnSRunOnly) {
