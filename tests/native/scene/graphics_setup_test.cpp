@@ -6,6 +6,7 @@
 #include "scene/glow_image.h"
 #include "scene/graphics_setup.h"
 #include "scene/scene_settings.h"
+#include "scene/scene_views.h"
 
 namespace halvora {
 namespace {
@@ -123,6 +124,40 @@ TEST(GraphicsTearDown, DestroysTheScene) {
     EXPECT_TRUE(state.fields.empty());
     destroyScene(state);  // a second call finds nothing to destroy
     EXPECT_TRUE(state.fields.empty());
+}
+
+// After a display change, the picture of the old layout must not show through: the whole
+// window's two buffers are cleared, and a lone view, whose frames never set the viewport and
+// the projection themselves, gets them for its new shape.
+TEST(ViewsAfterADisplayChange, BothBuffersOfTheWholeWindowAreClearedAndALoneViewIsProjectedAnew) {
+    const double colourAndDepth = double(gl::kColorBufferBit | gl::kDepthBufferBit);
+    std::vector<SceneView> lone(1);
+    lone[0].viewport = {0, 0, 512, 384};
+    GlRecorder gl;
+    startViewsAfresh(gl, lone, {0, 0, 512, 384});
+    const std::vector<GlCall> expected{
+        {"glViewport", {0, 0, 512, 384}},
+        {"glClear", {colourAndDepth}},
+        {"present", {}},
+        {"glClear", {colourAndDepth}},
+        {"glViewport", {0, 0, 512, 384}},
+        {"glMatrixMode", {double(gl::kProjection)}},
+        {"glLoadIdentity", {}},
+        {"gluPerspective", {100.0, 512.0 / 384.0, 0.01, 200.0}},
+        {"glTranslatef", {0.0, 0.0, -2.5}},
+        {"glMatrixMode", {double(gl::kModelView)}},
+        {"glLoadIdentity", {}},
+    };
+    EXPECT_EQ(gl.calls, expected);
+
+    // Several views set their own viewport every frame: only the clearing is needed.
+    std::vector<SceneView> two(2);
+    GlRecorder both;
+    startViewsAfresh(both, two, {0, 0, 2080, 960});
+    EXPECT_EQ(both.calls, (std::vector<GlCall>{{"glViewport", {0, 0, 2080, 960}},
+                                               {"glClear", {colourAndDepth}},
+                                               {"present", {}},
+                                               {"glClear", {colourAndDepth}}}));
 }
 
 }  // namespace

@@ -8,4 +8,5 @@
 #include "driver/sandbox.h"
 #include "driver/screen_shot.h"
 #include "driver/settings_bytes.h"
+#include "driver/white_window.h"
 #include "driver/window_search.h"

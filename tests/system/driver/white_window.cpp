@@ -1,0 +1,29 @@
+#include "driver/white_window.h"
+
+namespace halvora::test {
+
+WhiteWindow::WhiteWindow(const RECT& area) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = L"HalvoraTestWhiteWindow";
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(WS_EX_NOACTIVATE, windowClass.lpszClassName, L"another program", WS_POPUP, area.left,
+                              area.top, area.right - area.left, area.bottom - area.top, nullptr, nullptr,
+                              windowClass.hInstance, nullptr);
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    UpdateWindow(window_);
+}
+
+WhiteWindow::~WhiteWindow() { DestroyWindow(window_); }
+
+std::size_t whitePixels(const ScreenShot& shot) {
+    std::size_t count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.at(x, y) == Rgb{255, 255, 255}) ++count;
+    return count;
+}
+
+}  // namespace halvora::test
