@@ -1,6 +1,7 @@
 #pragma once
 // Everything a system test needs, in one include.
 #include "driver/built_programs.h"
+#include "driver/display_settings.h"
 #include "driver/icon_group.h"
 #include "driver/program_manifest.h"
 #include "driver/user_input.h"
