@@ -15,8 +15,13 @@ MoveVerdict InputGate::judgeMove(CursorPoint cursor, uint64_t nowMs) {
     else
         closeArmed_ = true;
 
-    // A hand that goes on moving after a leap was the user's all along.
-    if (heldLeap_) return cursorTravel(*heldLeap_, cursor) > mouseThreshold ? MoveVerdict::EndsSaver : MoveVerdict::Stays;
+    if (heldLeap_) {
+        const int64_t onward = cursorTravel(*heldLeap_, cursor);
+        // The system may place the cursor more than once (Wine: first onto the nearest edge of the
+        // old desktop, then onto the new one); a hand that goes on moving was the user's all along.
+        if (onward >= kSystemLeapPixels) heldLeap_ = cursor;
+        return onward > mouseThreshold && onward < kSystemLeapPixels ? MoveVerdict::EndsSaver : MoveVerdict::Stays;
+    }
 
     const int64_t travel = cursorTravel(savedCursor_, cursor);
     if (travel <= mouseThreshold) {

@@ -19,9 +19,10 @@ inline constexpr int32_t mouseThreshold = 4;
 // When a monitor goes away, the system moves the cursor off it in one leap of hundreds of
 // pixels, while a hand's move arrives as steps of a few. Under Wine that leap is reported
 // about 0.2 s before the display change itself, so a leap at least this long is held for up to
-// kLeapHoldMs: a display change within that time makes it the system's, while any further
+// kLeapHoldMs: a display change within that time makes it the system's, while a hand's further
 // movement beyond the threshold, or the time running out, ends the saver as the leap would
-// have. A leap right after a display change is the system's at once.
+// have. A further leap in that time is the system's placing the cursor again; a leap right
+// after a display change is the system's at once.
 inline constexpr int64_t kSystemLeapPixels = 100;
 inline constexpr uint64_t kLeapHoldMs = 500;
 

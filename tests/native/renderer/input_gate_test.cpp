@@ -147,6 +147,21 @@ TEST(HeldLeap, AHandThatGoesOnMovingEndsTheSaverAtOnce) {
     EXPECT_EQ(gate.judgeMove({1206, 501}, 1016), MoveVerdict::EndsSaver);
 }
 
+TEST(HeldLeap, ASecondLeapBeforeTheDisplayChangeIsTheSystemsToo) {
+    // Wine first puts the cursor on the old desktop's edge, then onto the remaining monitor.
+    InputGate gate = runningGateAt({400, 300});
+    ASSERT_EQ(gate.judgeMove({1280, 300}, 1000), MoveVerdict::LeapHeld);
+    EXPECT_EQ(gate.judgeMove({511, 300}, 1000), MoveVerdict::Stays);
+    EXPECT_EQ(gate.judgeMove({513, 301}, 1010), MoveVerdict::Stays);
+    gate.displayChanged({511, 300}, 1060);
+    EXPECT_FALSE(gate.heldLeapEndsSaver());
+    // Without the display change, the hold's end still ends the saver.
+    InputGate alone = runningGateAt({400, 300});
+    ASSERT_EQ(alone.judgeMove({1280, 300}, 1000), MoveVerdict::LeapHeld);
+    EXPECT_EQ(alone.judgeMove({511, 300}, 1000), MoveVerdict::Stays);
+    EXPECT_TRUE(alone.heldLeapEndsSaver());
+}
+
 TEST(HeldLeap, ALeapRightAfterADisplayChangeIsTheSystemsAndALaterOneIsHeld) {
     InputGate gate = runningGateAt({1680, 300});
     gate.displayChanged({1680, 300}, 2000);

@@ -26,4 +26,18 @@ std::size_t whitePixels(const ScreenShot& shot) {
     return count;
 }
 
+std::size_t whiteSquares(const ScreenShot& shot) {
+    constexpr int side = 16;
+    std::size_t squares = 0;
+    for (int top = 0; top + side <= shot.height(); top += side)
+        for (int left = 0; left + side <= shot.width(); left += side) {
+            bool white = true;
+            for (int y = top; white && y < top + side; ++y)
+                for (int x = left; white && x < left + side; ++x)
+                    white = shot.at(x, y) == Rgb{255, 255, 255};
+            if (white) ++squares;
+        }
+    return squares;
+}
+
 }  // namespace halvora::test

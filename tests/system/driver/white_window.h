@@ -22,5 +22,8 @@ private:
 };
 
 std::size_t whitePixels(const ScreenShot& shot);
+// Squares of 16 by 16 pixels that are white all over: a part of the window beneath. The
+// brightest cores of the trails are white too, but never that wide.
+std::size_t whiteSquares(const ScreenShot& shot);
 
 }  // namespace halvora::test

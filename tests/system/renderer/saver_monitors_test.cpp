@@ -22,17 +22,6 @@ protected:
     }
 };
 
-// Both monitors show trails in several hues that move between two reads.
-void expectMovingTrailsOn(const RECT& monitor, Sandbox& sandbox, const char* name) {
-    const auto first = ScreenShot::ofRect(monitor);
-    std::this_thread::sleep_for(200ms);
-    const auto second = ScreenShot::ofRect(monitor);
-    EXPECT_TRUE(showsAnimation(first)) << name;
-    EXPECT_TRUE(showsAnimation(second)) << name;
-    EXPECT_GT(first.countDifferent(second), 500u) << name;
-    if (::testing::Test::HasFailure()) second.saveBmp(sandbox.file(std::string(name) + ".bmp"));
-}
-
 TEST_F(TwoMonitors, OneWindowCoversBothAndEachShowsItsOwnMovingTrails) {
     Sandbox sandbox;
     auto run = SaverRun::start(sandbox, {450, 350});

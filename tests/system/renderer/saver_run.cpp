@@ -1,5 +1,7 @@
 #include "saver_run.h"
 
+#include <gtest/gtest.h>
+
 #include <stop_token>
 #include <thread>
 
@@ -80,5 +82,15 @@ void SaverRun::moveCursor(int x, int y) const {
 }
 
 bool showsAnimation(const ScreenShot& shot) { return shot.countNonBlack() > 2000 && shot.distinctHues(20) >= 3; }
+
+void expectMovingTrailsOn(const RECT& monitor, Sandbox& sandbox, const std::string& name) {
+    const auto first = ScreenShot::ofRect(monitor);
+    std::this_thread::sleep_for(200ms);
+    const auto second = ScreenShot::ofRect(monitor);
+    EXPECT_TRUE(showsAnimation(first)) << name;
+    EXPECT_TRUE(showsAnimation(second)) << name;
+    EXPECT_GT(first.countDifferent(second), 500u) << name;
+    if (::testing::Test::HasFailure()) second.saveBmp(sandbox.file(name + ".bmp"));
+}
 
 }  // namespace halvora::test

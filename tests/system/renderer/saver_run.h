@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "driver/driver.h"
 
@@ -43,5 +44,9 @@ private:
 
 // Enough non-black pixels in several hues to be the light trails.
 bool showsAnimation(const ScreenShot& shot);
+
+// The monitor shows trails in several hues that move between two reads (a failure keeps the
+// second read in the sandbox as NAME.bmp).
+void expectMovingTrailsOn(const RECT& monitor, Sandbox& sandbox, const std::string& name);
 
 }  // namespace halvora::test
