@@ -7,6 +7,7 @@
 #include "driver/user_input.h"
 #include "driver/started_process.h"
 #include "driver/sandbox.h"
+#include "driver/session_notices.h"
 #include "driver/screen_shot.h"
 #include "driver/settings_bytes.h"
 #include "driver/window_search.h"
