@@ -6,6 +6,7 @@
 #include "driver/program_manifest.h"
 #include "driver/user_input.h"
 #include "driver/started_process.h"
+#include "driver/unix_process.h"
 #include "driver/sandbox.h"
 #include "driver/session_notices.h"
 #include "driver/screen_shot.h"
