@@ -2,6 +2,7 @@
 // Everything a system test needs, in one include.
 #include "driver/built_programs.h"
 #include "driver/display_settings.h"
+#include "driver/fake_media_device.h"
 #include "driver/icon_group.h"
 #include "driver/program_manifest.h"
 #include "driver/user_input.h"
