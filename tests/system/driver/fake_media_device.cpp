@@ -63,7 +63,8 @@ void FakeMediaDevice::hangOn(const std::string& command, bool hangs) const {
 std::vector<std::string> FakeMediaDevice::commands() const {
     std::istringstream log(fileBytes(folder_ / "fake_media_device.log"));
     std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
     return lines;
 }
 

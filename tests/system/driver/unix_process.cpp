@@ -22,7 +22,8 @@ std::string fileContent(const std::wstring& path) {
     std::string content;
     char buffer[4096];
     DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) content.append(buffer, read);
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        content.append(buffer, read);
     CloseHandle(file);
     return content;
 }
@@ -65,7 +66,8 @@ std::vector<std::string> statFields(int unixProcessId) {
     if (nameEnd == std::string::npos) return {};
     std::istringstream rest(stat.substr(nameEnd + 1));
     std::vector<std::string> fields;
-    for (std::string field; rest >> field;) fields.push_back(field);
+    for (std::string field; rest >> field;)
+        fields.push_back(field);
     return fields;
 }
 
@@ -82,9 +84,9 @@ public:
         if (!process_) return;
         LARGE_INTEGER now;
         QueryPerformanceCounter(&now);
-        const unsigned long long words[2] = {static_cast<unsigned long long>(now.QuadPart),
-                                             0x48616c766f726100ull ^ (static_cast<unsigned long long>(processId) << 8) ^
-                                                 GetCurrentProcessId()};
+        const unsigned long long words[2] = {
+            static_cast<unsigned long long>(now.QuadPart),
+            0x48616c766f726100ull ^ (static_cast<unsigned long long>(processId) << 8) ^ GetCurrentProcessId()};
         bytes_.assign(reinterpret_cast<const char*>(words), reinterpret_cast<const char*>(words) + sizeof words);
         address_ = VirtualAllocEx(process_, nullptr, bytes_.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
         if (address_ && !WriteProcessMemory(process_, address_, bytes_.data(), bytes_.size(), nullptr)) {
@@ -102,9 +104,9 @@ public:
     bool made() const { return address_ != nullptr; }
     // Whether the Unix process holds the mark, read from its /proc memory file.
     bool heldBy(int unixProcessId) const {
-        HANDLE memory = CreateFileW(procFile(unixProcessId, L"mem").c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
+        HANDLE memory =
+            CreateFileW(procFile(unixProcessId, L"mem").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (memory == INVALID_HANDLE_VALUE) return false;
         const auto offset = reinterpret_cast<ULONG_PTR>(address_);
         OVERLAPPED at{};
@@ -112,8 +114,8 @@ public:
         at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         std::string read(bytes_.size(), '\0');
         DWORD count = 0;
-        const bool readAll = ReadFile(memory, read.data(), static_cast<DWORD>(read.size()), &count, &at) &&
-                             count == read.size();
+        const bool readAll =
+            ReadFile(memory, read.data(), static_cast<DWORD>(read.size()), &count, &at) && count == read.size();
         CloseHandle(memory);
         return readAll && read == bytes_;
     }
@@ -143,8 +145,8 @@ std::vector<int> unixProcessIds() {
 // Wine puts the program's file, as Windows names it, first on the Unix command line.
 bool runsProgram(int unixProcessId, const std::wstring& program) {
     const auto arguments = nulSeparated(fileContent(procFile(unixProcessId, L"cmdline")));
-    return !arguments.empty() && CompareStringOrdinal(fromUtf8(arguments.front()).c_str(), -1, program.c_str(), -1,
-                                                      TRUE) == CSTR_EQUAL;
+    return !arguments.empty() &&
+           CompareStringOrdinal(fromUtf8(arguments.front()).c_str(), -1, program.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 bool inPrefix(int unixProcessId, const std::wstring& prefix) {

@@ -33,14 +33,17 @@ public:
     // Handles what is queued for this thread's windows.
     void pump() {
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
     }
     // Handles what comes for a moment, so that a change sent from elsewhere arrives.
     void settle() {
-        waitUntil([this] {
-            pump();
-            return false;
-        }, 300ms);
+        waitUntil(
+            [this] {
+                pump();
+                return false;
+            },
+            300ms);
     }
     int changes() const { return changes_; }
     SIZE lastSize() const { return lastSize_; }
@@ -100,7 +103,8 @@ int showing(const RECT& monitor, Rgb colour) {
     const int bottom = shot.height() - 1;
     const POINT points[] = {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, bottom / 2}};
     int count = 0;
-    for (const auto& point : points) count += shot.at(point.x, point.y) == colour ? 1 : 0;
+    for (const auto& point : points)
+        count += shot.at(point.x, point.y) == colour ? 1 : 0;
     return count;
 }
 
@@ -163,16 +167,27 @@ TEST_P(DisplaySettings, ReachesTheMonitorsAndEveryWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, DisplaySettings,
     ::testing::Values(
-        DisplayChange{"PrimaryGrows", [] { return setDisplayMode(primaryDisplay, 1600, 1200); },
-                      {{0, 0, 1600, 1200}, {1600, 0, 2400, 600}}, true},
-        DisplayChange{"PrimaryShrinks", [] { return setDisplayMode(primaryDisplay, 512, 384); },
-                      {{0, 0, 512, 384}, {512, 0, 1312, 600}}, true},
-        DisplayChange{"SecondGrowsInPlace", [] { return setDisplayMode(secondDisplay, 1280, 960, {1280, 0}); },
-                      {{0, 0, 1280, 960}, {1280, 0, 2560, 960}}, true},
+        DisplayChange{"PrimaryGrows",
+                      [] { return setDisplayMode(primaryDisplay, 1600, 1200); },
+                      {{0, 0, 1600, 1200}, {1600, 0, 2400, 600}},
+                      true},
+        DisplayChange{"PrimaryShrinks",
+                      [] { return setDisplayMode(primaryDisplay, 512, 384); },
+                      {{0, 0, 512, 384}, {512, 0, 1312, 600}},
+                      true},
+        DisplayChange{"SecondGrowsInPlace",
+                      [] {
+                          return setDisplayMode(secondDisplay, 1280, 960, {1280, 0});
+                      },
+                      {{0, 0, 1280, 960}, {1280, 0, 2560, 960}},
+                      true},
         DisplayChange{"SecondGoesOff", [] { return switchDisplayOff(secondDisplay); }, {{0, 0, 1280, 960}}, false},
         DisplayChange{"SecondComesBackOn",
-                      [] { return switchDisplayOff(secondDisplay) && switchDisplayOn(secondDisplay, 800, 600, {1280, 0}); },
-                      {{0, 0, 1280, 960}, {1280, 0, 2080, 600}}, true}),
+                      [] {
+                          return switchDisplayOff(secondDisplay) && switchDisplayOn(secondDisplay, 800, 600, {1280, 0});
+                      },
+                      {{0, 0, 1280, 960}, {1280, 0, 2080, 600}},
+                      true}),
     NamedBy(&DisplayChange::name));
 
 }  // namespace

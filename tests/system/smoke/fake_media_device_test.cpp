@@ -54,14 +54,19 @@ private:
 };
 
 std::string inSmallLetters(std::string text) {
-    for (auto& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (auto& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return text;
 }
 
 std::vector<std::string> playAndStop(const Sandbox& sandbox) {
     sandbox.writeFile("song.mp3", "not played");
-    return {"open \"" + sandbox.file("song.mp3").string() + "\" type MPEGVideo Alias MP3Play", "play MP3Play",
-            "status MP3Play mode", "stop MP3Play", "status MP3Play mode", "close MP3Play"};
+    return {"open \"" + sandbox.file("song.mp3").string() + "\" type MPEGVideo Alias MP3Play",
+            "play MP3Play",
+            "status MP3Play mode",
+            "stop MP3Play",
+            "status MP3Play mode",
+            "close MP3Play"};
 }
 
 TEST(FakeMediaDevice, AnswersAsADeviceThatPlays) {
@@ -75,10 +80,11 @@ TEST(FakeMediaDevice, AnswersAsADeviceThatPlays) {
     ASSERT_EQ(answers.size(), 6u);
     EXPECT_EQ(answers[2], "status MP3Play mode -> 0 playing");
     EXPECT_EQ(answers[4], "status MP3Play mode -> 0 stopped");
-    for (const auto& answer : answers) EXPECT_NE(answer.find(" -> 0 "), std::string::npos) << answer;
+    for (const auto& answer : answers)
+        EXPECT_NE(answer.find(" -> 0 "), std::string::npos) << answer;
     // Wine's winmm hands the file name on in small letters.
-    const std::vector<std::string> got{"open " + inSmallLetters(sandbox.file("song.mp3").string()), "play",
-                                       "status 4", "stop", "status 4", "close"};
+    const std::vector<std::string> got{
+        "open " + inSmallLetters(sandbox.file("song.mp3").string()), "play", "status 4", "stop", "status 4", "close"};
     auto commandsGot = device.commands();
     if (!commandsGot.empty()) commandsGot.front() = inSmallLetters(commandsGot.front());
     EXPECT_EQ(commandsGot, got);

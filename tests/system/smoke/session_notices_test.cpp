@@ -56,14 +56,14 @@ Notice sessionNotice(std::string name, WPARAM event) {
 
 INSTANTIATE_TEST_SUITE_P(
     Delivered, SessionNotices,
-    ::testing::Values(displayNotice("ConsoleDisplayOff", GUID_CONSOLE_DISPLAY_STATE, consoleDisplay, DisplayState::Off),
-                      displayNotice("ConsoleDisplayOn", GUID_CONSOLE_DISPLAY_STATE, consoleDisplay, DisplayState::On),
-                      displayNotice("ConsoleDisplayDimmed", GUID_CONSOLE_DISPLAY_STATE, consoleDisplay,
-                                    DisplayState::Dimmed),
-                      displayNotice("SessionDisplayOff", GUID_SESSION_DISPLAY_STATUS, sessionDisplay, DisplayState::Off),
-                      sessionNotice("SessionLock", WTS_SESSION_LOCK), sessionNotice("SessionUnlock", WTS_SESSION_UNLOCK),
-                      sessionNotice("ConsoleDisconnect", WTS_CONSOLE_DISCONNECT),
-                      sessionNotice("ConsoleConnect", WTS_CONSOLE_CONNECT)),
+    ::testing::Values(
+        displayNotice("ConsoleDisplayOff", GUID_CONSOLE_DISPLAY_STATE, consoleDisplay, DisplayState::Off),
+        displayNotice("ConsoleDisplayOn", GUID_CONSOLE_DISPLAY_STATE, consoleDisplay, DisplayState::On),
+        displayNotice("ConsoleDisplayDimmed", GUID_CONSOLE_DISPLAY_STATE, consoleDisplay, DisplayState::Dimmed),
+        displayNotice("SessionDisplayOff", GUID_SESSION_DISPLAY_STATUS, sessionDisplay, DisplayState::Off),
+        sessionNotice("SessionLock", WTS_SESSION_LOCK), sessionNotice("SessionUnlock", WTS_SESSION_UNLOCK),
+        sessionNotice("ConsoleDisconnect", WTS_CONSOLE_DISCONNECT),
+        sessionNotice("ConsoleConnect", WTS_CONSOLE_CONNECT)),
     NamedBy(&Notice::name));
 
 }  // namespace
