@@ -78,9 +78,12 @@ elseif(CASE STREQUAL "contents-and-control-fields")
     endif()
   endforeach()
   set(expected
+    usr/bin/halvora-xscreensaver
     usr/libexec/xscreensaver/halvora
+    usr/share/applications/screensavers/halvora.desktop
     usr/share/doc/halvora/changelog.gz
     usr/share/doc/halvora/copyright
+    usr/share/man/man1/halvora-xscreensaver.1.gz
     usr/share/man/man6/halvora.6.gz
     usr/share/xscreensaver/config/halvora.xml)
   list(SORT files)
@@ -100,6 +103,7 @@ elseif(CASE STREQUAL "contents-and-control-fields")
   endforeach()
 
   expect_reproducible_gzip("${UNPACKED}/usr/share/man/man6/halvora.6.gz")
+  expect_reproducible_gzip("${UNPACKED}/usr/share/man/man1/halvora-xscreensaver.1.gz")
   expect_reproducible_gzip("${UNPACKED}/usr/share/doc/halvora/changelog.gz")
   run(sh -c "gzip -dc \"$0\" | head -1" "${UNPACKED}/usr/share/doc/halvora/changelog.gz")
   if(NOT output MATCHES "^halvora \\(${VERSION}\\) ")
