@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "running_processes.h"
 #include "test_display.h"
 #include "trail_expectations.h"
 #include "xvfb_server.h"
@@ -21,23 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-
-// The processes running the program file `path`.
-std::vector<pid_t> processesOf(const fs::path& path) {
-    std::vector<pid_t> found;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        std::error_code unreadable;
-        if (fs::read_symlink(entry.path() / "exe", unreadable) == path) {
-            found.push_back(std::stoi(name));
-        }
-    }
-    return found;
-}
 
 // XScreenSaver's daemon refuses to launch hacks as root ("running as root: not launching
 // hacks"). When the tests run as root (as they do in CI), the daemon and every
