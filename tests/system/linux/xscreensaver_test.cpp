@@ -178,9 +178,9 @@ TEST_F(XScreenSaverUser, TheCommandAddsOneLineToTheUsersOwnFileOnceAndTakesItOut
     std::vector<std::string> lines = linesOf(settings());
     const std::vector<std::string> before = linesOf(kUsersOwnFile);
     ASSERT_EQ(lines.size(), before.size() + 1) << settings();
-    const std::size_t added_at = 16;
-    EXPECT_EQ(lines[added_at], "\t\t\t\thalvora -root\t\t\t\t    \\n\\");
-    lines.erase(lines.begin() + added_at);
+    const std::size_t addedAt = 16;
+    EXPECT_EQ(lines[addedAt], "\t\t\t\thalvora -root\t\t\t\t    \\n\\");
+    lines.erase(lines.begin() + addedAt);
     EXPECT_EQ(lines, before);
     EXPECT_EQ(fs::status(home / ".xscreensaver").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
@@ -217,6 +217,19 @@ TEST_F(XScreenSaverUser, TheCommandRefusesAFileXScreenSaverCannotReadAndLeavesIt
     }
     EXPECT_EQ(settings(), broken);
     // Nothing was written beside it either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);
+}
+
+TEST_F(XScreenSaverUser, TheCommandLeavesTheFileWholeWhenItCannotWriteBesideIt) {
+    ASSERT_NO_FATAL_FAILURE(writeSettings(kUsersOwnFile));
+    // A home folder the user may read but not write in.
+    fs::permissions(home, fs::perms::owner_write, fs::perm_options::remove);
+    const Run added = listing("-add");
+    fs::permissions(home, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(added.status, 1);
+    EXPECT_NE(added.errors.find("cannot write beside " + (home / ".xscreensaver").string()), std::string::npos)
+        << added.errors;
+    EXPECT_EQ(settings(), kUsersOwnFile);
     EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);
 }
 
