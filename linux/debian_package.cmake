@@ -30,7 +30,9 @@ changes at random; every trail brightens from its dim tail to a tapered tip,
 the view turns slowly, and a soft motion-blur fade lets the trails linger.
 .
 This package holds the hack halvora, drawn with OpenGL through GLX, with its
-settings for xscreensaver-settings.")
+settings for xscreensaver-settings, the desktop entry by which MATE's and
+Xfce's screen savers list it, and halvora-xscreensaver, which adds it to a
+user's XScreenSaver list.")
 
 # Read by cpack when it packs: the commit's time for every file of the package.
 set(CPACK_HALVORA_TOP_DIR ${PROJECT_SOURCE_DIR})

@@ -1,6 +1,7 @@
 # Installs the build tree into a fresh prefix, as those who build the hack themselves do, and
-# checks that the hack, its settings description, its manual page and its copyright land where
-# XScreenSaver, man and Debian look for them; by default under /usr/local.
+# checks that the hack, its command, its settings description, its desktop entry, its manual
+# pages and its copyright land where XScreenSaver, MATE's and Xfce's screen savers, the shell,
+# man and Debian look for them; by default under /usr/local.
 # Run with -DBUILD_DIR=... -DPREFIX=...
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE status
@@ -8,8 +9,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file libexec/xscreensaver/halvora share/xscreensaver/config/halvora.xml share/man/man6/halvora.6.gz
-             share/doc/halvora/copyright share/doc/halvora/changelog.gz)
+foreach(file libexec/xscreensaver/halvora bin/halvora-xscreensaver share/xscreensaver/config/halvora.xml
+             share/applications/screensavers/halvora.desktop share/man/man6/halvora.6.gz
+             share/man/man1/halvora-xscreensaver.1.gz share/doc/halvora/copyright share/doc/halvora/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

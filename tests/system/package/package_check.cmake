@@ -1,13 +1,15 @@
 # Checks one CASE of the Debian package DEB that the build in BUILD_DIR makes:
 #   made                            the `deb` target makes it, with its checksum, and dpkg -x
 #                                   unpacks it into UNPACKED (for the cases below)
-#   contents-and-control-fields     exactly the hack, its settings description, the compressed
-#                                   manual page, the copyright and the changelog, owned by root,
+#   contents-and-control-fields     exactly the hack, its command, its settings description, its
+#                                   desktop entry, the compressed manual pages, the copyright and
+#                                   the changelog, owned by root,
 #                                   every time the commit's; the control fields with the project's
 #                                   version and the dependencies read from the program; the hack
 #                                   runs and exports its stand-in for XGetGeometry
 #   lintian-finds-no-errors         lintian reports no error
 #   apt-installs-it-in-simulation   apt-get would install it on this machine as it is
+#   desktop-entry-is-valid          desktop-file-validate reports no error and no warning
 #   made-again-elsewhere-is-the-same  a build of a copy of the sources in other folders makes a
 #                                   package of the same bytes
 cmake_minimum_required(VERSION 3.25)
@@ -78,9 +80,12 @@ elseif(CASE STREQUAL "contents-and-control-fields")
     endif()
   endforeach()
   set(expected
+    usr/bin/halvora-xscreensaver
     usr/libexec/xscreensaver/halvora
+    usr/share/applications/screensavers/halvora.desktop
     usr/share/doc/halvora/changelog.gz
     usr/share/doc/halvora/copyright
+    usr/share/man/man1/halvora-xscreensaver.1.gz
     usr/share/man/man6/halvora.6.gz
     usr/share/xscreensaver/config/halvora.xml)
   list(SORT files)
@@ -100,6 +105,7 @@ elseif(CASE STREQUAL "contents-and-control-fields")
   endforeach()
 
   expect_reproducible_gzip("${UNPACKED}/usr/share/man/man6/halvora.6.gz")
+  expect_reproducible_gzip("${UNPACKED}/usr/share/man/man1/halvora-xscreensaver.1.gz")
   expect_reproducible_gzip("${UNPACKED}/usr/share/doc/halvora/changelog.gz")
   run(sh -c "gzip -dc \"$0\" | head -1" "${UNPACKED}/usr/share/doc/halvora/changelog.gz")
   if(NOT output MATCHES "^halvora \\(${VERSION}\\) ")
@@ -137,6 +143,20 @@ elseif(CASE STREQUAL "apt-installs-it-in-simulation")
   run(apt-get install --simulate "./${name}" WORKING_DIRECTORY "${folder}")
   if(NOT output MATCHES "\nInst halvora \\(${VERSION} " OR NOT output MATCHES "\nConf halvora \\(${VERSION} ")
     fail("apt-get would not install halvora ${VERSION}:\n${output}")
+  endif()
+
+elseif(CASE STREQUAL "desktop-entry-is-valid")
+  find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+  if(NOT DESKTOP_FILE_VALIDATE)
+    fail("desktop-file-validate is not installed (scripts/setup installs Debian's desktop-file-utils)")
+  endif()
+  # Its one hint, that Screensaver is no main category, it gives XScreenSaver's own entries too:
+  # a main category would put the saver in the desktop's menu of programs.
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${UNPACKED}/usr/share/applications/screensavers/halvora.desktop"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  message(STATUS "desktop-file-validate says:\n${output}")
+  if(NOT result EQUAL 0 OR output MATCHES "(error|warning): ")
+    fail("desktop-file-validate finds fault with the desktop entry (${result}):\n${output}")
   endif()
 
 elseif(CASE STREQUAL "made-again-elsewhere-is-the-same")
