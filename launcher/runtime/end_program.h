@@ -1,13 +1,15 @@
 #pragma once
 // Ending the program: the process stops at once. No further handler runs, no query-unload or
 // unload handler of a loaded form included.
+#include <cstdint>
+
 namespace halvora::runtime {
 
 [[noreturn]] void EndProgram();
 
-// The same, while a thread of the program may be stuck inside a library (a media command that
-// never returns): the libraries get no chance to tidy up, since one that waits for the stuck
-// thread would hold the end up; the system closes the process's devices and files itself.
-[[noreturn]] void AbandonProgram();
+// From now on the program ends by itself after `limitMs` at the latest, whatever its thread is
+// doing then (waiting inside a library for a device that never answers, say). False when the
+// watch could not be started.
+bool EndProgramWithin(std::uint32_t limitMs);
 
 }  // namespace halvora::runtime

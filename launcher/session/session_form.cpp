@@ -70,16 +70,8 @@ bool Tavrin_S::IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != F
 
 void Tavrin_S::UnloadHost() { Unload(); }
 
-void Tavrin_S::StartMusicStop(std::function<void()> stop) {
-    musicStop_ = std::make_unique<runtime::BackgroundJob>(std::move(stop));
-}
-
-bool Tavrin_S::MusicStopFinishedWithin(std::uint32_t limitMs) {
-    return musicStop_ == nullptr || musicStop_->FinishedWithin(limitMs);
-}
+void Tavrin_S::EndWithin(std::uint32_t limitMs) { runtime::EndProgramWithin(limitMs); }
 
 void Tavrin_S::EndProgram() { runtime::EndProgram(); }
-
-void Tavrin_S::AbandonProgram() { runtime::AbandonProgram(); }
 
 }  // namespace halvora::session

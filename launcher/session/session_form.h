@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "music/session_music.h"
-#include "runtime/background_job.h"
 #include "runtime/form.h"
 #include "runtime/timer.h"
 #include "session/session_host.h"
@@ -31,10 +30,8 @@ private:
     std::int32_t ShowCursor(bool show) override;
     bool IsLeadByte(unsigned char byte) override;
     void UnloadHost() override;
-    void StartMusicStop(std::function<void()> stop) override;
-    bool MusicStopFinishedWithin(std::uint32_t limitMs) override;
+    void EndWithin(std::uint32_t limitMs) override;
     void EndProgram() override;
-    void AbandonProgram() override;
 
     std::unique_ptr<music::SessionMusic> music_;
     runtime::Timer timer1_;
@@ -43,7 +40,6 @@ private:
     SessionHost host_;
     // Watched only, to know whether the renderer still gets its chance to show its window.
     HANDLE rendererProcess_ = nullptr;
-    std::unique_ptr<runtime::BackgroundJob> musicStop_;
 };
 
 }  // namespace halvora::session

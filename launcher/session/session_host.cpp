@@ -64,38 +64,26 @@ void SessionHost::Timer1Tick() {
 }
 
 void SessionHost::QueryUnload() {
-    // The timer belongs to this thread; the commands to the devices go to the stop's own.
-    bool cdPlaying = false;
-    music::MusicFileType soundFile = music::MusicFileType::Other;
+    // The devices answer only the thread that opened them, so the stop runs here, under a
+    // deadline that ends the launcher even if it never returns.
     RunStepsIgnoringErrors(
+        [&] { platform_.EndWithin(kMusicStopLimitMs); },
         [&] {
             if (!timers_.timer2.Enabled()) return;
             timers_.timer2.SetEnabled(false);
-            cdPlaying = true;
+            music_.StopCd();
         },
         [&] {
-            if (settings::BgmKind == 2) soundFile = fileType();
+            if (settings::BgmKind != 2) return;
+            const music::MusicFileType type = fileType();
+            if (type == music::MusicFileType::Wav) music_.StopWav();
+            if (type == music::MusicFileType::Mp3) music_.StopMp3();
+        },
+        [&] {
+            if (startup::ModeLetter(platform_.ArgumentText()) == L'S')
+                startup::SavedCursorCount = platform_.ShowCursor(true);
         });
-    const bool stopStarted = RunStep([&] {
-        platform_.StartMusicStop([this, cdPlaying, soundFile] {
-            RunStepsIgnoringErrors(
-                [&] {
-                    if (cdPlaying) music_.StopCd();
-                },
-                [&] {
-                    if (soundFile == music::MusicFileType::Wav) music_.StopWav();
-                    if (soundFile == music::MusicFileType::Mp3) music_.StopMp3();
-                });
-        });
-    });
-    RunStep([&] {
-        if (startup::ModeLetter(platform_.ArgumentText()) == L'S')
-            startup::SavedCursorCount = platform_.ShowCursor(true);
-    });
-    if (stopStarted && !platform_.MusicStopFinishedWithin(kMusicStopLimitMs))
-        platform_.AbandonProgram();
-    else
-        platform_.EndProgram();
+    platform_.EndProgram();
 }
 
 }  // namespace halvora::session

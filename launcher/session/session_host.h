@@ -4,7 +4,6 @@
 // stops the music, shows the cursor again in an "S" run and ends the launcher. Portable: the
 // form (session_form.h) supplies the platform and the timers.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "music/music_file_type.h"
@@ -41,15 +40,12 @@ public:
     virtual bool IsLeadByte(unsigned char byte) = 0;
     // Asks the host form to unload, which runs its query-unload handler.
     virtual void UnloadHost() = 0;
-    // Starts the music's stop on a thread of its own and returns at once.
-    virtual void StartMusicStop(std::function<void()> stop) = 0;
-    // Waits for that stop to finish, at most `limitMs`; true when it did.
-    virtual bool MusicStopFinishedWithin(std::uint32_t limitMs) = 0;
+    // From now on the launcher ends by itself after `limitMs` at the latest, without waiting
+    // for anything still running in it (a music command that never answered): the system closes
+    // its devices with the process.
+    virtual void EndWithin(std::uint32_t limitMs) = 0;
     // Ends the launcher at once; the real one never returns.
     virtual void EndProgram() = 0;
-    // Ends it at once without waiting for anything still running in it (a music command that
-    // never answered); the system closes its devices with the process. Never returns either.
-    virtual void AbandonProgram() = 0;
 };
 
 struct SessionTimers {
@@ -66,8 +62,8 @@ public:
     void Timer3Tick();
     void Timer2Tick();
     void Timer1Tick();
-    // Never cancels: it asks the music to stop, shows the cursor again in an "S" run and ends
-    // the launcher, without waiting more than kMusicStopLimitMs for the music.
+    // Never cancels: it stops the music, shows the cursor again in an "S" run and ends the
+    // launcher, within kMusicStopLimitMs whatever the music does.
     void QueryUnload();
 
     const std::wstring& RendererPath() const { return rendererPath_; }

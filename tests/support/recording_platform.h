@@ -2,7 +2,6 @@
 // Test doubles that record every platform and music call of startup and the session host, in
 // one list, so that the order and the count of the calls can be checked.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -103,18 +102,7 @@ public:
         calls.push_back("UnloadHost");
         host->QueryUnload();
     }
-    // The stop runs at once, unless the music is to hang: then it never runs at all.
-    void StartMusicStop(std::function<void()> stop) override {
-        if (!musicStopHangs) stop();
-    }
-    bool MusicStopFinishedWithin(std::uint32_t limitMs) override {
-        musicStopWaitMs = limitMs;
-        return !musicStopHangs;
-    }
-    void AbandonProgram() override {
-        calls.push_back("AbandonProgram");
-        ended = true;
-    }
+    void EndWithin(std::uint32_t limitMs) override { calls.push_back("EndWithin " + std::to_string(limitMs)); }
 
     void RunMainHere() { startup::RunMain(arguments_, *this); }
 
@@ -140,8 +128,6 @@ public:
     std::uint64_t nowMs = 0;
     std::int32_t cursorCounter = 0;
     bool ended = false;
-    bool musicStopHangs = false;
-    std::optional<std::uint32_t> musicStopWaitMs;
 
 private:
     std::wstring arguments_;

@@ -94,12 +94,12 @@ TEST_F(SessionHostTest, TheRendererClosingEndsTheSessionAtTheNextWatchTick) {
         const wchar_t* arguments;
         Calls ending;
     } cases[] = {
-        {0, "", L"/s", {"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "EndProgram"}},
-        {0, "", L"", {"Timer3 off", "UnloadHost", "EndProgram"}},
-        {1, "", L"/s", {"Timer3 off", "UnloadHost", "Timer2 off", "StopCd", "ShowCursor(TRUE)", "EndProgram"}},
-        {2, "C:\\m\\a.wav", L"-s", {"Timer3 off", "UnloadHost", "StopWav", "ShowCursor(TRUE)", "EndProgram"}},
-        {2, "C:\\m\\a.mp3", L"", {"Timer3 off", "UnloadHost", "StopMp3", "EndProgram"}},
-        {2, "C:\\m\\a.mid", L"/S", {"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "EndProgram"}},
+        {0, "", L"/s", {"Timer3 off", "UnloadHost", "EndWithin 500", "ShowCursor(TRUE)", "EndProgram"}},
+        {0, "", L"", {"Timer3 off", "UnloadHost", "EndWithin 500", "EndProgram"}},
+        {1, "", L"/s", {"Timer3 off", "UnloadHost", "EndWithin 500", "Timer2 off", "StopCd", "ShowCursor(TRUE)", "EndProgram"}},
+        {2, "C:\\m\\a.wav", L"-s", {"Timer3 off", "UnloadHost", "EndWithin 500", "StopWav", "ShowCursor(TRUE)", "EndProgram"}},
+        {2, "C:\\m\\a.mp3", L"", {"Timer3 off", "UnloadHost", "EndWithin 500", "StopMp3", "EndProgram"}},
+        {2, "C:\\m\\a.mid", L"/S", {"Timer3 off", "UnloadHost", "EndWithin 500", "ShowCursor(TRUE)", "EndProgram"}},
     };
     for (const auto& c : cases) {
         test::ResetLauncherGlobals();
@@ -118,7 +118,7 @@ TEST_F(SessionHostTest, ACdThatDoesNotAnswerStopsItsTimerAndGetsNoCommandAtTheEn
     platform.music.cdAnswers = false;
     platform.host->Timer2Tick();
     EXPECT_EQ(platform.calls, (Calls{"CdStatusStep", "Timer2 off"}));
-    EXPECT_EQ(EndByRendererExit(platform), (Calls{"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "EndProgram"}));
+    EXPECT_EQ(EndByRendererExit(platform), (Calls{"Timer3 off", "UnloadHost", "EndWithin 500", "ShowCursor(TRUE)", "EndProgram"}));
 }
 
 TEST_F(SessionHostTest, ACdThatAnswersKeepsItsTimerTicking) {
@@ -134,33 +134,8 @@ TEST_F(SessionHostTest, AnotherCloseRequestEndsTheSessionTheSameWay) {
     RecordingPlatform platform(L"/s");
     StartSessionWithMusic(platform, 2, "C:\\m\\a.mp3");
     platform.host->QueryUnload();
-    EXPECT_EQ(platform.calls, (Calls{"StopMp3", "ShowCursor(TRUE)", "EndProgram"}));
-    // The end waited for the stop to answer, within its limit.
-    EXPECT_EQ(platform.musicStopWaitMs, kMusicStopLimitMs);
-}
-
-TEST_F(SessionHostTest, AMusicStopThatNeverAnswersIsAbandonedAfterTheCursorIsShown) {
-    const struct {
-        std::int16_t kind;
-        const char* file;
-        const wchar_t* arguments;
-        Calls ending;
-    } cases[] = {
-        {1, "", L"/s", {"Timer3 off", "UnloadHost", "Timer2 off", "ShowCursor(TRUE)", "AbandonProgram"}},
-        {2, "C:\\m\\a.mp3", L"/s", {"Timer3 off", "UnloadHost", "ShowCursor(TRUE)", "AbandonProgram"}},
-        {2, "C:\\m\\a.wav", L"", {"Timer3 off", "UnloadHost", "AbandonProgram"}},
-    };
-    for (const auto& c : cases) {
-        test::ResetLauncherGlobals();
-        settings::BgmKind = c.kind;
-        settings::BgmFile = c.file;
-        RecordingPlatform platform(c.arguments);
-        StartSession(platform);
-        platform.musicStopHangs = true;
-        EXPECT_EQ(EndByRendererExit(platform), c.ending) << c.kind << ' ' << c.file;
-        EXPECT_EQ(platform.musicStopWaitMs, kMusicStopLimitMs);
-        EXPECT_TRUE(platform.ended);
-    }
+    // The deadline stands before the first command to a device, which might never return.
+    EXPECT_EQ(platform.calls, (Calls{"EndWithin 500", "StopMp3", "ShowCursor(TRUE)", "EndProgram"}));
 }
 
 TEST_F(SessionHostTest, TheCursorIsHiddenOnceAndShownOnceInAnSRunOnly) {
