@@ -3,6 +3,7 @@
 // rests without drawing, and input still ends it.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <thread>
 
 #include "saver_run.h"
@@ -36,7 +37,16 @@ TEST(FailingGraphics, TheWindowCoversTheDesktopInBlackAndAKeyStillEndsIt) {
     EXPECT_EQ(rect.bottom, GetSystemMetrics(SM_CYSCREEN));
     EXPECT_TRUE(waitUntil([] { return ScreenShot::ofScreen().countNonBlack() == 0; }, 5s))
         << "the screen is not black all over";
-    EXPECT_TRUE(run.survives(1s));
+    // With nothing to draw it waits for messages alone.
+    const auto unixProcess = unixProcessId(run.process().id());
+    ASSERT_TRUE(unixProcess.has_value());
+    const auto before = unixProcessorTime(*unixProcess);
+    std::this_thread::sleep_for(3s);
+    const auto after = unixProcessorTime(*unixProcess);
+    ASSERT_TRUE(before && after);
+    std::cout << "processor time in 3 s without OpenGL: " << (*after - *before).count() << " ms\n";
+    EXPECT_LE(*after - *before, 20ms);
+    EXPECT_TRUE(run.survives(300ms));
 
     pressKey('A');
     EXPECT_EQ(run.exitCode(), 0u);
