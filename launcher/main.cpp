@@ -13,6 +13,7 @@
 #include "session/session_form.h"
 #include "settings/settings_file.h"
 #include "startup/startup.h"
+#include "system_libraries/system_library.h"
 #include "window_titles.h"
 
 namespace halvora {
@@ -45,4 +46,7 @@ void Main() {
 }  // namespace
 }  // namespace halvora
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return halvora::runtime::RunApplication(&halvora::Main); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    halvora::system_libraries::restrictLibrarySearchToSystemFolder();
+    return halvora::runtime::RunApplication(&halvora::Main);
+}
