@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Writes OUTPUT, the import table of the system library DLL: a slot and a call stub for every
 # function that IMPORT_LIBRARY (the toolchain's import library of DLL, read with NM) names, all
 # filled from the system folder while the program starts.
