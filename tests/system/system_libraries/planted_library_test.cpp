@@ -15,6 +15,7 @@
 #include "driver/driver.h"
 #include "preview_box.h"
 #include "support/case_name.h"
+#include "wine_library_overrides.h"
 
 namespace halvora::test {
 namespace {
@@ -26,43 +27,11 @@ std::filesystem::path fixture(const std::wstring& file) {
     return buildFile("tests/fixtures/planted_library") / file;
 }
 
-// Wine loads its builtin library for a system library's name even when the program's folder
-// holds one; "native,builtin" makes it take the folder's first, as Windows does for every
-// library that is not one of its known DLLs. Put back as it was when the test ends.
-class FolderLibrariesFirst {
-public:
-    FolderLibrariesFirst() {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\DllOverrides", 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-        for (const wchar_t* name : kPlantedNames) {
-            wchar_t value[64] = {};
-            DWORD size = sizeof value;
-            const bool had = RegQueryValueExW(key_, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
-                             ERROR_SUCCESS;
-            before_.push_back(had ? std::optional<std::wstring>(value) : std::nullopt);
-            set(name, L"native,builtin");
-        }
-    }
-    ~FolderLibrariesFirst() {
-        for (std::size_t i = 0; i < before_.size(); ++i) {
-            if (before_[i])
-                set(kPlantedNames[i], before_[i]->c_str());
-            else
-                RegDeleteValueW(key_, kPlantedNames[i]);
-        }
-        RegCloseKey(key_);
-    }
-    FolderLibrariesFirst(const FolderLibrariesFirst&) = delete;
-    FolderLibrariesFirst& operator=(const FolderLibrariesFirst&) = delete;
-
-private:
-    void set(const wchar_t* name, const wchar_t* value) const {
-        RegSetValueExW(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                       static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
-    }
-    HKEY key_ = nullptr;
-    std::vector<std::optional<std::wstring>> before_;
-};
+// The planted files are loaded only where Wine behaves as Windows does.
+WineLibraryOverrides folderLibrariesFirst() {
+    return WineLibraryOverrides(std::vector<std::wstring>(std::begin(kPlantedNames), std::end(kPlantedNames)),
+                                L"native,builtin");
+}
 
 void plantLibrariesIn(const std::filesystem::path& folder) {
     for (const wchar_t* name : kPlantedNames) {
@@ -136,7 +105,7 @@ void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
 class PlantedLibrariesTest : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(PlantedLibrariesTest, NoneRunsItsCode) {
-    const FolderLibrariesFirst folderFirst;
+    const WineLibraryOverrides folderFirst = folderLibrariesFirst();
     const std::string marks = GetParam().run();
     std::printf("planted libraries loaded in %s:\n%s", GetParam().name, marks.empty() ? "none\n" : marks.c_str());
     EXPECT_EQ(marks, "");
@@ -151,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PlantedLibrariesTest,
 // The planted files and the overrides do what the table above relies on: a program beside them
 // that imports them by their system names loads every one.
 TEST(PlantedLibraries, APlainProgramThatImportsThemRunsTheirCode) {
-    const FolderLibrariesFirst folderFirst;
+    const WineLibraryOverrides folderFirst = folderLibrariesFirst();
     Sandbox sandbox;
     plantLibrariesIn(sandbox.path());
     const Process probe = Process::start(sandbox.file(kProbe));
