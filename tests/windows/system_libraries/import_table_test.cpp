@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <wtsapi32.h>
 
 #include "system_folder.h"
 #include "system_libraries/import_table.h"
@@ -21,6 +22,20 @@ TEST(ImportTable, OpenGlCallsGoToTheSystemFoldersLibraryLoadedAtTheStart) {
     EXPECT_TRUE(sameFolder(folderOf(opengl), systemFolder())) << folderOf(opengl);
     // Taken as the scene calls it, through its slot.
     EXPECT_EQ(reinterpret_cast<void*>(&glGetError), reinterpret_cast<void*>(GetProcAddress(opengl, "glGetError")));
+}
+
+// wtsapi32.h declares its functions without dllimport: the call goes to the table's stub of that
+// name, which jumps through the slot (a missing function would answer FALSE). Wine registers any
+// window for session notifications; a message-only one stays off the screen.
+TEST(ImportTable, ACallerWithoutDllimportReachesTheSystemFoldersFunctionToo) {
+    const HMODULE wtsapi = GetModuleHandleW(L"wtsapi32.dll");
+    ASSERT_NE(wtsapi, nullptr);
+    EXPECT_TRUE(sameFolder(folderOf(wtsapi), systemFolder())) << folderOf(wtsapi);
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(WTSRegisterSessionNotification(window, NOTIFY_FOR_THIS_SESSION), FALSE);
+    WTSUnRegisterSessionNotification(window);
+    DestroyWindow(window);
 }
 
 TEST(ImportTable, AMissingFunctionAnswersZero) {
