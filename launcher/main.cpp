@@ -13,6 +13,7 @@
 #include "session/session_form.h"
 #include "settings/settings_file.h"
 #include "startup/startup.h"
+#include "system_libraries/system_library.h"
 #include "window_titles.h"
 
 namespace halvora {
@@ -49,5 +50,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // A drive without media (the CD, a music file on a card reader) must never raise the
     // system's own error box over the desktop.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    halvora::system_libraries::restrictLibrarySearchToSystemFolder();
     return halvora::runtime::RunApplication(&halvora::Main);
 }

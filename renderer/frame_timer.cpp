@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include "system_libraries/system_library.h"
+
 namespace halvora::renderer {
 namespace {
 
@@ -10,17 +12,25 @@ namespace {
 constexpr DWORD CREATE_WAITABLE_TIMER_HIGH_RESOLUTION = 0x00000002;
 #endif
 
+using TimerPeriodFn = MMRESULT(WINAPI*)(UINT);
+
+// The system folder's winmm.dll sets the timer resolution; without it the call is refused.
+MMRESULT setTimerPeriod(const char* function, UINT milliseconds) {
+    const auto set = system_libraries::systemFunction<TimerPeriodFn>(L"winmm.dll", function);
+    return set != nullptr ? set(milliseconds) : TIMERR_NOCANDO;
+}
+
 }  // namespace
 
 FrameTimer::FrameTimer() {
     timer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
     if (timer_ != nullptr) return;
     timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    raisedTimerResolution_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+    raisedTimerResolution_ = setTimerPeriod("timeBeginPeriod", 1) == TIMERR_NOERROR;
 }
 
 FrameTimer::~FrameTimer() {
-    if (raisedTimerResolution_) timeEndPeriod(1);
+    if (raisedTimerResolution_) setTimerPeriod("timeEndPeriod", 1);
     if (timer_ != nullptr) CloseHandle(timer_);
 }
 

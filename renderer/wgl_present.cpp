@@ -1,5 +1,7 @@
 #include "wgl_present.h"
 
+#include "system_libraries/system_library.h"
+
 namespace halvora::renderer {
 namespace {
 
@@ -7,10 +9,7 @@ using SwapLayerBuffersFn = BOOL(WINAPI*)(HDC, UINT);
 
 // Looked up at run time: an OpenGL library without the layer call swaps with SwapBuffers.
 SwapLayerBuffersFn swapLayerBuffers() {
-    HMODULE library = GetModuleHandleA("opengl32.dll");
-    if (library == nullptr) return nullptr;
-    return reinterpret_cast<SwapLayerBuffersFn>(
-        reinterpret_cast<void*>(GetProcAddress(library, "wglSwapLayerBuffers")));
+    return system_libraries::systemFunction<SwapLayerBuffersFn>(L"opengl32.dll", "wglSwapLayerBuffers");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ void PaintGradient(HDC dc, bool hoverShade, SIZE pixels) {
     const GradientPlan plan = PlanGradient(hoverShade, static_cast<double>(pixels.cx), static_cast<double>(pixels.cy));
     TRIVERTEX vertices[2] = {PlatformVertex(plan.vertices[0]), PlatformVertex(plan.vertices[1])};
     GRADIENT_RECT rect{plan.upperLeft, plan.lowerRight};
-    GradientFill(dc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_V);
+    // gdi32's own gradient, which msimg32's GradientFill only hands on to: gdi32 is one of the
+    // system's known libraries, which no file beside the program can stand in for.
+    GdiGradientFill(dc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_V);
 }
 
 void CopyBorder(HDC dc, HBITMAP picture, const SkinGeometry& geometry, runtime::TwipsPerPixel surfaceScale) {

@@ -5,11 +5,20 @@
 #include <stdexcept>
 
 #include "button/skin_painter.h"
+#include "system_libraries/system_library.h"
 
 namespace halvora::button {
 namespace {
 
 COLORREF Background() { return GetSysColor(COLOR_BTNFACE); }
+
+// The parent's background behind the button, from the system folder's uxtheme.dll; nothing is
+// drawn where the system has none.
+void DrawParentBackground(HWND window, HDC dc, RECT area) {
+    static const auto draw = system_libraries::systemFunction<decltype(&DrawThemeParentBackground)>(
+        L"uxtheme.dll", "DrawThemeParentBackground");
+    if (draw != nullptr) draw(window, dc, &area);
+}
 
 }  // namespace
 
@@ -91,8 +100,7 @@ void WindowSurface::Draw(HDC dc, const RECT& area) {
     if (backStyle_ == 1) {
         surface_.CopyTo(dc, area);
     } else {
-        RECT parentArea = area;
-        DrawThemeParentBackground(window_, dc, &parentArea);
+        DrawParentBackground(window_, dc, area);
     }
     DrawLines(dc);
     label_.Draw(dc, scale_);

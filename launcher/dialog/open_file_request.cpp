@@ -1,6 +1,7 @@
 #include "dialog/open_file_request.h"
 
 #include "settings/settings.h"
+#include "system_libraries/system_library.h"
 
 namespace halvora::dialog {
 namespace {
@@ -11,6 +12,15 @@ constexpr wchar_t kTitle[] = L"ﾌｧｲﾙを開く";
 
 // The record of this build's width: 152 bytes for 64 bits (76 was the 32-bit form's).
 static_assert(sizeof(void*) != 8 || sizeof(OPENFILENAMEW) == 152);
+
+// The system folder's comdlg32.dll shows the dialog; where it cannot, the dialog is refused.
+// Loaded only now, after the search was restricted to the system folder: under Wine the common
+// controls that comdlg32.dll brings along load uxtheme.dll by name as they start.
+BOOL openFileDialog(OPENFILENAMEW* record) {
+    static const auto show =
+        system_libraries::systemFunction<decltype(&GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    return show != nullptr ? show(record) : FALSE;
+}
 
 }  // namespace
 
@@ -32,7 +42,7 @@ OpenFileRequest::OpenFileRequest(HWND owner) {
 }
 
 std::optional<std::wstring> OpenFileRequest::Run() {
-    const BOOL chosen = GetOpenFileNameW(&record_);
+    const BOOL chosen = openFileDialog(&record_);
     settings::LastApiResult = chosen;
     if (chosen <= 0) return std::nullopt;
     return std::wstring(file_);

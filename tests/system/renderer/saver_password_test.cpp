@@ -1,5 +1,6 @@
-// The Windows 95/98 password check on the way out, with a stand-in PASSWORD.CPL beside
-// the renderer and Wine told to report Windows 98 to Halvora.dll.
+// The Windows 95/98 password check on the way out, with a stand-in PASSWORD.CPL in the system
+// folder, where Windows 98 keeps it and the only place the renderer loads it from, and Wine told
+// to report Windows 98 to Halvora.dll.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,18 +38,39 @@ private:
     }
 };
 
-enum class Component { WithEntryPoint, WithoutEntryPoint, Missing };
+enum class Component { WithEntryPoint, WithoutEntryPoint, Missing, OnlyBesideTheRenderer };
 
-// A sandbox with the renderer and, beside it, the chosen stand-in for PASSWORD.CPL.
+std::filesystem::path systemComponent() {
+    wchar_t folder[MAX_PATH] = {};
+    GetSystemDirectoryW(folder, MAX_PATH);
+    return std::filesystem::path(folder) / L"PASSWORD.CPL";
+}
+
+// A sandbox with the renderer, and the chosen stand-in for PASSWORD.CPL in the system folder for
+// the sandbox's life (or, planted, beside the renderer). The stand-in reports to the renderer's
+// folder and takes its answer from there, wherever it is loaded from.
 class PasswordSandbox : public Sandbox {
 public:
     explicit PasswordSandbox(Component component) {
         copyRenderer();
+        std::filesystem::remove(systemComponent());
+        const auto copyTo = [](const char* from, const std::filesystem::path& to) {
+            std::filesystem::copy_file(fromUnixPath(from), to, std::filesystem::copy_options::overwrite_existing);
+        };
         if (component == Component::WithEntryPoint)
-            copyIn(fromUnixPath(PASSWORD_CPL_WITH_ENTRY), "PASSWORD.CPL");
+            copyTo(PASSWORD_CPL_WITH_ENTRY, systemComponent());
         else if (component == Component::WithoutEntryPoint)
-            copyIn(fromUnixPath(PASSWORD_CPL_WITHOUT_ENTRY), "PASSWORD.CPL");
+            copyTo(PASSWORD_CPL_WITHOUT_ENTRY, systemComponent());
+        else if (component == Component::OnlyBesideTheRenderer)
+            copyTo(PASSWORD_CPL_WITH_ENTRY, file("PASSWORD.CPL"));
     }
+    ~PasswordSandbox() {
+        killProcessesInside();
+        std::error_code error;
+        std::filesystem::remove(systemComponent(), error);
+    }
+    PasswordSandbox(const PasswordSandbox&) = delete;
+    PasswordSandbox& operator=(const PasswordSandbox&) = delete;
     void answer(int value) const { writeFile("password_answer.txt", std::to_string(value)); }
     int lines(const std::string& name) const {
         const std::string text = readFile(name);
@@ -178,6 +200,7 @@ TEST_P(SaverPasswordAllowsClosing, InputEndsTheSaverAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Password, SaverPasswordAllowsClosing,
     testing::Values(ClosingCase{"Windows98ComponentMissing", Component::Missing, true, 0},
+                    ClosingCase{"Windows98ComponentOnlyBesideTheRenderer", Component::OnlyBesideTheRenderer, true, 0},
                     ClosingCase{"Windows98NoEntryPoint", Component::WithoutEntryPoint, true, 1},
                     ClosingCase{"OrdinaryWindowsNeverLoadsIt", Component::WithEntryPoint, false, 0}),
     NamedBy(&ClosingCase::name));
