@@ -20,14 +20,6 @@ namespace {
 constexpr GUID kConsoleDisplayState{0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
 constexpr GUID kSessionDisplayStatus{0x2b84c20e, 0xad23, 0x4ddf, {0x93, 0xdb, 0x05, 0xff, 0xbd, 0x7e, 0xfc, 0xa5}};
 
-using RegisterSessionFn = BOOL(WINAPI*)(HWND, DWORD);
-using UnregisterSessionFn = BOOL(WINAPI*)(HWND);
-
-template <class Fn>
-Fn sessionFunction(HMODULE library, const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 bool sameGuid(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
@@ -37,24 +29,13 @@ void registerVisibilityNotifications(HWND window, VisibilityNotifications& notif
         RegisterPowerSettingNotification(window, &kConsoleDisplayState, DEVICE_NOTIFY_WINDOW_HANDLE);
     notifications.sessionDisplay =
         RegisterPowerSettingNotification(window, &kSessionDisplayStatus, DEVICE_NOTIFY_WINDOW_HANDLE);
-    // Not one of the system's known libraries: only the system folder's copy may be loaded.
-    notifications.sessionLibrary = LoadLibraryExW(L"wtsapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (notifications.sessionLibrary == nullptr) return;
-    const auto registerSession =
-        sessionFunction<RegisterSessionFn>(notifications.sessionLibrary, "WTSRegisterSessionNotification");
-    notifications.sessionRegistered =
-        registerSession != nullptr && registerSession(window, NOTIFY_FOR_THIS_SESSION) != FALSE;
+    notifications.sessionRegistered = WTSRegisterSessionNotification(window, NOTIFY_FOR_THIS_SESSION) != FALSE;
 }
 
 void unregisterVisibilityNotifications(HWND window, VisibilityNotifications& notifications) {
     if (notifications.consoleDisplay != nullptr) UnregisterPowerSettingNotification(notifications.consoleDisplay);
     if (notifications.sessionDisplay != nullptr) UnregisterPowerSettingNotification(notifications.sessionDisplay);
-    if (notifications.sessionLibrary != nullptr) {
-        const auto unregisterSession =
-            sessionFunction<UnregisterSessionFn>(notifications.sessionLibrary, "WTSUnRegisterSessionNotification");
-        if (notifications.sessionRegistered && unregisterSession != nullptr) unregisterSession(window);
-        FreeLibrary(notifications.sessionLibrary);
-    }
+    if (notifications.sessionRegistered) WTSUnRegisterSessionNotification(window);
     notifications = VisibilityNotifications{};
 }
 

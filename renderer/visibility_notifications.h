@@ -11,7 +11,6 @@ namespace halvora::renderer {
 struct VisibilityNotifications {
     HPOWERNOTIFY consoleDisplay = nullptr;
     HPOWERNOTIFY sessionDisplay = nullptr;
-    HMODULE sessionLibrary = nullptr;  // held while the window is registered with it
     bool sessionRegistered = false;
 };
 
