@@ -34,7 +34,12 @@ std::string caseName() {
     return std::string(info->test_suite_name()) + "." + info->name();
 }
 
-void tableRow(const std::string& seen) { std::cout << "fault-table: " << caseName() << "\t" << seen << std::endl; }
+// One line a case: a message's line ends become " / ".
+void tableRow(std::string seen) {
+    for (std::size_t at; (at = seen.find("\r\n")) != std::string::npos;)
+        seen.replace(at, 2, " / ");
+    std::cout << "fault-table: " << caseName() << "\t" << seen << std::endl;
+}
 
 std::string exitText(const std::optional<DWORD>& code) {
     return code ? "exit " + std::to_string(*code) : std::string("did not end");
@@ -138,11 +143,14 @@ TEST_P(Installation, RunsAsWindowsStartsItAndUninstallsBackToTheEarlierSaver) {
     ASSERT_EQ(code, 0u);
     expectCompleteInstallation(folder);
     const auto saver = userString(kDesktopKey, kSaverValue).value_or(L"");
+    const Shortcut wayBack =
+        startMenuShortcuts()[installerWords(installersLanguage()).wayBackShortcut];
     const std::string session = expectASessionStartedAsWindowsStartsIt(folder);
     const bool uninstalled = uninstallQuietly();
     EXPECT_TRUE(uninstalled);
     expectUninstalled(folder);
     tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) +
+             "; the way back " + utf8(wayBack.target.filename().wstring()) + " " + utf8(wayBack.arguments) +
              "; started as Windows does: " + session + "; " +
              (uninstalled ? "uninstalled" : "the uninstaller did NOT finish") +
              (selectedSaver() == kPreviousSelection ? ", the earlier saver back" : ", the earlier saver NOT back"));

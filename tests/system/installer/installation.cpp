@@ -179,6 +179,15 @@ std::optional<Shortcut> readShortcut(const std::filesystem::path& link) {
             SUCCEEDED(shellLink.pointer->GetPath(target, MAX_PATH * 2, nullptr, SLGP_RAWPATH)) &&
             SUCCEEDED(shellLink.pointer->GetArguments(arguments, 1024))) {
             result = Shortcut{target, arguments};
+            // Wine: a link's path text is kept in the ANSI code page only, so a name it cannot
+            // spell reads back as '?'; the link's item ids, which the shell starts it by, keep
+            // the name itself.
+            PIDLIST_ABSOLUTE items = nullptr;
+            if (SUCCEEDED(shellLink.pointer->GetIDList(&items)) && items &&
+                SHGetPathFromIDListW(items, target)) {
+                result->target = target;
+            }
+            CoTaskMemFree(items);
         }
     }
     if (SUCCEEDED(com)) CoUninitialize();
