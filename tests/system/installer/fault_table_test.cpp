@@ -143,16 +143,14 @@ TEST_P(Installation, RunsAsWindowsStartsItAndUninstallsBackToTheEarlierSaver) {
     ASSERT_EQ(code, 0u);
     expectCompleteInstallation(folder);
     const auto saver = userString(kDesktopKey, kSaverValue).value_or(L"");
-    const Shortcut wayBack =
-        startMenuShortcuts()[installerWords(installersLanguage()).wayBackShortcut];
+    const Shortcut wayBack = startMenuShortcuts()[installerWords(installersLanguage()).wayBackShortcut];
     const std::string session = expectASessionStartedAsWindowsStartsIt(folder);
     const bool uninstalled = uninstallQuietly();
     EXPECT_TRUE(uninstalled);
     expectUninstalled(folder);
-    tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) +
-             "; the way back " + utf8(wayBack.target.filename().wstring()) + " " + utf8(wayBack.arguments) +
-             "; started as Windows does: " + session + "; " +
-             (uninstalled ? "uninstalled" : "the uninstaller did NOT finish") +
+    tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) + "; the way back " +
+             utf8(wayBack.target.filename().wstring()) + " " + utf8(wayBack.arguments) + "; started as Windows does: " +
+             session + "; " + (uninstalled ? "uninstalled" : "the uninstaller did NOT finish") +
              (selectedSaver() == kPreviousSelection ? ", the earlier saver back" : ", the earlier saver NOT back"));
 }
 
@@ -247,7 +245,8 @@ struct BlankPathCase {
     const char* name;
     Environment environment;
     const wchar_t* folder;
-    const wchar_t* madeBefore;  // a folder with a blank that is there already, or nullptr
+    const wchar_t* madeBefore;     // a folder with a blank that is there already, or nullptr
+    const wchar_t* withoutABlank;  // a folder on the same drive that is taken
 };
 
 class VolumeWithoutShortNames : public testing::TestWithParam<BlankPathCase> {};
@@ -311,6 +310,11 @@ TEST_P(VolumeWithoutShortNames, RefusesAFolderWithABlankSaysWhyAndKeepsTheDefaul
     EXPECT_EQ(differences(before, after), "");
     EXPECT_EQ(namesIn(folder.root_path()), driveRoot) << "a probe left in the drive's root";
 
+    const auto taken = installSilently(c.withoutABlank, installer);
+    EXPECT_EQ(taken, 0u);
+    EXPECT_TRUE(samePath(userString(kDesktopKey, kSaverValue), fs::path(c.withoutABlank) / "Halvora.scr"));
+    EXPECT_TRUE(uninstallQuietly());
+
     const auto kept = installSilently({}, installer);
     EXPECT_EQ(kept, 0u);
     const auto saver = userString(kDesktopKey, kSaverValue);
@@ -322,20 +326,25 @@ TEST_P(VolumeWithoutShortNames, RefusesAFolderWithABlankSaysWhyAndKeepsTheDefaul
     EXPECT_EQ(selectedSaver(), kPreviousSelection);
     tableRow(exitText(code) + " for /D=" + utf8(folder.wstring()) +
              (before == after ? ", machine unchanged" : ", machine CHANGED: " + differences(before, after)) +
-             "; on its page: \"" + utf8(message) + "\"; the default folder " + exitText(kept) + ", SCRNSAVE.EXE " +
-             utf8(saver.value_or(L"(none)")) + (uninstalled ? ", uninstalled" : ", NOT uninstalled"));
+             "; on its page: \"" + utf8(message) + "\"; " + utf8(c.withoutABlank) + " " + exitText(taken) +
+             "; the default folder " + exitText(kept) + ", SCRNSAVE.EXE " + utf8(saver.value_or(L"(none)")) +
+             (uninstalled ? ", uninstalled" : ", NOT uninstalled"));
 }
 
 void PrintTo(const BlankPathCase& c, std::ostream* out) { *out << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(BlankUserCp1252, VolumeWithoutShortNames,
-                         testing::Values(BlankPathCase{"FolderInsideAFolderWithABlank", {1252, L"first last"},
-                                                       L"C:\\My Tools\\Halvora", L"C:\\My Tools"}),
+                         testing::Values(BlankPathCase{"FolderInsideAFolderWithABlank",
+                                                       {1252, L"first last"},
+                                                       L"C:\\My Tools\\Halvora",
+                                                       L"C:\\My Tools",
+                                                       L"C:\\Tools\\Halvora"}),
                          NamedBy(&BlankPathCase::name));
-INSTANTIATE_TEST_SUITE_P(BlankJapaneseUserCp932, VolumeWithoutShortNames,
-                         testing::Values(BlankPathCase{"NewFolderWithABlank", {932, L"山田 太郎"},
-                                                       L"C:\\New Tools\\Halvora", nullptr}),
-                         NamedBy(&BlankPathCase::name));
+INSTANTIATE_TEST_SUITE_P(
+    BlankJapaneseUserCp932, VolumeWithoutShortNames,
+    testing::Values(BlankPathCase{
+        "NewFolderWithABlank", {932, L"山田 太郎"}, L"C:\\New Tools\\Halvora", nullptr, L"C:\\新しい道具\\Halvora"}),
+    NamedBy(&BlankPathCase::name));
 
 // ---------------------------------------------------------------------------------------------
 // The pages in the user's language, Japanese or English, from the welcome page to the
@@ -405,8 +414,8 @@ TEST_P(InstallerPages, SpeakTheUsersLanguageFromWelcomeToUninstall) {
     std::string seen;
     for (const auto& [name, shortcut] : shortcuts)
         seen += "; " + utf8(name) + " -> " + utf8(shortcut.target.wstring()) + " " + utf8(shortcut.arguments);
-    tableRow("welcome, folder, finish and uninstall pages in " + language + " (pictures " + language +
-             "-*.bmp)" + seen);
+    tableRow("welcome, folder, finish and uninstall pages in " + language + " (pictures " + language + "-*.bmp)" +
+             seen);
 }
 
 void PrintTo(const PagesCase& c, std::ostream* out) { *out << c.name; }

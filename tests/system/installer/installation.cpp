@@ -183,8 +183,7 @@ std::optional<Shortcut> readShortcut(const std::filesystem::path& link) {
             // spell reads back as '?'; the link's item ids, which the shell starts it by, keep
             // the name itself.
             PIDLIST_ABSOLUTE items = nullptr;
-            if (SUCCEEDED(shellLink.pointer->GetIDList(&items)) && items &&
-                SHGetPathFromIDListW(items, target)) {
+            if (SUCCEEDED(shellLink.pointer->GetIDList(&items)) && items && SHGetPathFromIDListW(items, target)) {
                 result->target = target;
             }
             CoTaskMemFree(items);
@@ -205,7 +204,7 @@ std::map<std::wstring, Shortcut> startMenuShortcuts() {
 }
 
 std::map<std::wstring, Shortcut> shortcutsOfAnInstallation(const std::filesystem::path& folder,
-                                                          const InstallerWords& words) {
+                                                           const InstallerWords& words) {
     const std::wstring selected = userString(kDesktopKey, kSaverValue).value_or(L"(no saver selected)");
     return {
         {words.settingsShortcut, {folder / "Halvora.scr", L"/c"}},
@@ -246,7 +245,6 @@ bool present(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);
 }
-
 
 Process startInstaller(const std::wstring& arguments, const std::filesystem::path& installer) {
     return Process::start(installer, arguments);

@@ -84,7 +84,7 @@ std::map<std::wstring, Shortcut> startMenuShortcuts();
 // The shortcuts an installation in `folder` must have, named in `words`' language: the settings,
 // the uninstaller, and the way back, which selects the form of Halvora.scr that SCRNSAVE.EXE holds.
 std::map<std::wstring, Shortcut> shortcutsOfAnInstallation(const std::filesystem::path& folder,
-                                                          const InstallerWords& words);
+                                                           const InstallerWords& words);
 // What differs between two sets of shortcuts (targets compared as paths), one line each in
 // UTF-8; empty when nothing does.
 std::string shortcutDifferences(const std::map<std::wstring, Shortcut>& expected,
