@@ -124,6 +124,13 @@ Var GivenFolderRefused
   !insertmacro DeleteShortcutsOf JAPANESE
   RMDir "${MENU_FOLDER}"
 !macroend
+!macro DeleteOtherLanguagesShortcuts
+  ${If} $LANGUAGE == ${LANG_JAPANESE}
+    !insertmacro DeleteShortcutsOf ENGLISH
+  ${Else}
+    !insertmacro DeleteShortcutsOf JAPANESE
+  ${EndIf}
+!macroend
 
 ; Switches the screen saver on or off ($0: 1 or 0) through the system, which tells every
 ; running program, so that the change holds without signing out. The system broadcasts only
@@ -476,8 +483,6 @@ Section "Halvora"
   !insertmacro PutInPlace "Halvora.dll"
   !insertmacro PutInPlace "${UNINSTALLER}"
 
-  ; The user's language decides the shortcuts' names: an earlier run's in another language go.
-  !insertmacro DeleteShortcuts
   Call SaverForm
   ClearErrors
   CreateDirectory "${MENU_FOLDER}"
@@ -488,6 +493,8 @@ Section "Halvora"
   CreateShortcut "${MENU_FOLDER}\$(WayBackShortcut).lnk" "$SYSDIR\rundll32.exe" \
     "desk.cpl,InstallScreenSaver $R1" "$INSTDIR\Halvora.scr" 0
   !insertmacro StopOnError "$(ShortcutsNotMade)"
+  ; The user's language names the shortcuts: an earlier run's in another language go.
+  !insertmacro DeleteOtherLanguagesShortcuts
 
   Call WriteTheEntrysName
   ClearErrors
