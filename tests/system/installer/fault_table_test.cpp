@@ -1,9 +1,10 @@
 // The installer's fault table: Halvora-Setup.exe and its uninstaller where real users' machines
-// differ (user names and folders with blanks and Japanese letters, both ANSI code pages) and
-// where they fail (a folder that cannot be used, a full drive, programs in use, a run ended
-// partway). Each case runs in a prefix of its own (fault_table), whose user, code page and Unix
-// account the first word of the case's name chooses; the case checks that it got them. Each
-// prints one "fault-table:" line, which fault_table collects into the table.
+// differ (user names and folders with blanks and Japanese letters, both ANSI code pages, a
+// Japanese and an English user interface, a drive without short names) and where they fail (a
+// folder that cannot be used, a full drive, programs in use, a run ended partway). Each case
+// runs in a prefix of its own (fault_table), whose user, code page, user interface language and
+// Unix account the first word of the case's name chooses; the case checks that it got them.
+// Each prints one "fault-table:" line, which fault_table collects into the table.
 #include <gtest/gtest.h>
 #include <windows.h>
 
