@@ -2,8 +2,13 @@
 ; write to (the launcher keeps Halvora.ini beside itself), selects Halvora as the screen saver
 ; and adds an uninstall entry and a Start-menu folder. No administrator rights are asked for.
 ;
+; It speaks Japanese on a Windows whose user interface language is Japanese and English on every
+; other (texts/), and so does its uninstaller.
+;
 ; make_release.cmake defines VERSION (as the user reads it), VERSION_QUAD (four numbers),
-; STAGE (the folder with the release's Halvora.scr and Halvora.dll), ICON and OUTFILE.
+; STAGE (the folder with the release's Halvora.scr and Halvora.dll), ICON, PICTURE (the welcome
+; and finish pages' picture) and OUTFILE; the tests may define SHORT_NAMES (short_names.nsh's
+; stand-in).
 ;
 ; Exit codes of the installer and the uninstaller: 0 done, 1 cancelled by the user, 2 the folder
 ; cannot be used or a file or value could not be written, 3 Halvora is running from the folder.
@@ -45,7 +50,7 @@ SetOverwrite on
 !define MOVEFILE_WRITE_THROUGH 8
 !define /math MOVEFILE_REPLACE_DURABLY ${MOVEFILE_REPLACE_EXISTING} | ${MOVEFILE_WRITE_THROUGH}
 !define KEY_READ_WRITE 0x2001F
-!define ENTRY_NOT_WRITTEN "Halvora could not write its entry in the list of installed apps."
+!define ENTRY_NOT_WRITTEN "$(EntryNotWritten)"
 !define EXIT_FAILED 2
 !define EXIT_IN_USE 3
 
@@ -73,28 +78,59 @@ Var Writing
 ; 1 when NSIS refused the /D= folder and put its default in its place.
 Var GivenFolderRefused
 
+!ifndef SHORT_NAMES
+  !define SHORT_NAMES "${__FILEDIR__}/short_names.nsh"
+!endif
+!include "${SHORT_NAMES}"
+
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 
 !define MUI_WELCOMEPAGE_TITLE "Halvora ${VERSION}"
-!define MUI_WELCOMEPAGE_TEXT "Halvora becomes your screen saver: glowing light trails, with your own music behind them if you like.$\r$\n$\r$\nIt is installed for you alone and takes the place of the screen saver you have now. Uninstalling Halvora later brings that screen saver back.$\r$\n$\r$\n$_CLICK"
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE RefuseUnusableFolderOnThePage
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "Halvora is your screen saver"
-!define MUI_FINISHPAGE_TEXT "Halvora is installed and selected as your screen saver, and the screen saver is switched on.$\r$\n$\r$\nIts music settings are in the Start menu, under Halvora, whenever you want them."
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
+; Room for the way back's sentence above the check box.
+!define MUI_FINISHPAGE_TEXT_LARGE
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Halvora.scr"
 !define MUI_FINISHPAGE_RUN_PARAMETERS "/c"
-!define MUI_FINISHPAGE_RUN_TEXT "Open Halvora's settings now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(OpenSettingsNow)"
 !define MUI_FINISHPAGE_RUN_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Halvora will be removed from the folder below. The screen saver you had before Halvora is put back, and your settings file Halvora.ini stays for a later installation."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UninstallConfirmText)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first language listed is the one every Windows without a language of its own here gets.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Japanese"
+!include "${__FILEDIR__}/texts/english.nsh"
+!include /CHARSET=UTF8 "${__FILEDIR__}/texts/japanese.nsh"
+
+; Every language's shortcuts go: the user's language may have changed since they were made.
+!macro DeleteShortcutsOf language
+  Delete "${MENU_FOLDER}\${SETTINGS_SHORTCUT_${language}}.lnk"
+  Delete "${MENU_FOLDER}\${UNINSTALL_SHORTCUT_${language}}.lnk"
+  Delete "${MENU_FOLDER}\${WAY_BACK_SHORTCUT_${language}}.lnk"
+!macroend
+!macro DeleteShortcuts
+  !insertmacro DeleteShortcutsOf ENGLISH
+  !insertmacro DeleteShortcutsOf JAPANESE
+  RMDir "${MENU_FOLDER}"
+!macroend
+!macro DeleteOtherLanguagesShortcuts
+  ${If} $LANGUAGE == ${LANG_JAPANESE}
+    !insertmacro DeleteShortcutsOf ENGLISH
+  ${Else}
+    !insertmacro DeleteShortcutsOf JAPANESE
+  ${EndIf}
+!macroend
 
 ; Switches the screen saver on or off ($0: 1 or 0) through the system, which tells every
 ; running program, so that the change holds without signing out. The system broadcasts only
@@ -145,7 +181,7 @@ Var GivenFolderRefused
 !macro IsHalvoraSelected
   StrCpy $2 0
   ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
-  GetFullPathName /SHORT $1 "$INSTDIR\Halvora.scr"
+  !insertmacro ShortForm $1 "$INSTDIR\Halvora.scr"
   ${If} $0 == "$INSTDIR\Halvora.scr"
     StrCpy $2 1
   ${ElseIf} $1 != ""
@@ -175,8 +211,8 @@ Function ${un}WaitWhileHalvoraRuns
     ${If} $R3 P<> -1
       System::Call 'kernel32::CloseHandle(p R3)'
     ${ElseIf} $R4 = ${ERROR_SHARING_VIOLATION}
-      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Halvora is running from $INSTDIR: its screen saver or its settings are open.$\r$\n$\r$\nClose them and choose Retry. Cancel stops here and changes nothing." /SD IDCANCEL IDRETRY retry
-      DetailPrint "Halvora is running from $INSTDIR; nothing was changed."
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(HalvoraIsRunning)" /SD IDCANCEL IDRETRY retry
+      DetailPrint "$(NothingChangedWhileRunning)"
       SetErrorLevel ${EXIT_IN_USE}
       Abort
     ${EndIf}
@@ -226,12 +262,12 @@ Function FolderProblem
       ${If} $R3 <> 0
         ${ExitDo}
       ${EndIf}
-      StrCpy $R0 "Halvora cannot be installed in $INSTDIR: $R1 is a file, not a folder."
+      StrCpy $R0 "$(FolderIsAFile)"
       Return
     ${EndIf}
     ${GetParent} $R1 $R2
     ${If} $R2 == ""
-      StrCpy $R0 "Halvora cannot be installed in $INSTDIR: there is no drive $R1, or it is not a full path."
+      StrCpy $R0 "$(FolderHasNoDrive)"
       Return
     ${EndIf}
     StrCpy $R1 $R2
@@ -241,12 +277,55 @@ Function FolderProblem
   GetTempFileName $R2 $R1
   ${If} ${Errors}
   ${OrIf} $R2 == ""
-    StrCpy $R0 "Halvora cannot be installed in $INSTDIR: you may not write in $R1."
+    StrCpy $R0 "$(FolderNotWritable)"
     Return
   ${EndIf}
+  Call SaverFormWouldHoldABlank
   Delete $R2
   ${If} $GivenFolderRefused == 1
-    StrCpy $R0 "Halvora cannot be installed in $INSTDIR: it is not a folder Halvora can be installed in."
+    StrCpy $R0 "$(FolderNotUsable)"
+  ${ElseIf} $R3 == 1
+    StrCpy $R0 "$(FolderPathHasABlank)"
+  ${EndIf}
+FunctionEnd
+
+; Whether the form of $INSTDIR\Halvora.scr that SelectHalvora writes would hold a blank ($R3: 1
+; or 0), found before anything is written: the short form of the part that exists ($KeptFolder)
+; and, when a folder still to be made has a blank in its name, whether this volume gives new
+; names a short form, which the write probe $R2, renamed for a moment to a name with a blank,
+; shows. The default folder is kept even so: only administrators may create files in the
+; folders above it (the profile's and the drive's root), so no one else can plant a program
+; where Windows would look first.
+Function SaverFormWouldHoldABlank
+  StrCpy $R3 0
+  ${If} $INSTDIR == "${DEFAULT_FOLDER}"
+    Return
+  ${EndIf}
+  !insertmacro ShortForm $R4 $KeptFolder
+  ${If} $R4 == ""
+    StrCpy $R4 $KeptFolder
+  ${EndIf}
+  !insertmacro ContainsCharacter $R4 " " $R3
+  ${If} $R3 == 1
+    Return
+  ${EndIf}
+  StrLen $R4 $KeptFolder
+  StrCpy $R4 $INSTDIR "" $R4
+  !insertmacro ContainsCharacter $R4 " " $R3
+  ${If} $R3 == 0
+    Return
+  ${EndIf}
+  ClearErrors
+  Rename $R2 "$R2 probe"
+  ${If} ${Errors}
+    Return
+  ${EndIf}
+  StrCpy $R5 "$R2 probe"
+  !insertmacro ShortForm $R4 $R5
+  Rename "$R2 probe" $R2
+  Delete "$R2 probe"
+  ${If} $R4 != ""
+    !insertmacro ContainsCharacter $R4 " " $R3
   ${EndIf}
 FunctionEnd
 
@@ -305,7 +384,7 @@ Function RefuseUnusableFolderOnThePage
   StrCpy $GivenFolderRefused 0
   Call FolderProblem
   ${If} $R0 != ""
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$R0$\r$\n$\r$\nPlease choose another folder."
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$R0$\r$\n$\r$\n$(ChooseAnotherFolder)"
     Abort
   ${EndIf}
 FunctionEnd
@@ -335,9 +414,7 @@ Function RollBack
   Call RestoreSelectedSaver
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}${STAGED}"
-  Delete "${MENU_FOLDER}\Halvora settings.lnk"
-  Delete "${MENU_FOLDER}\Uninstall Halvora.lnk"
-  RMDir "${MENU_FOLDER}"
+  !insertmacro DeleteShortcuts
   ; Only folders this run made, and only while empty.
   StrCpy $R1 $INSTDIR
   ${Do}
@@ -362,7 +439,7 @@ FunctionEnd
 
 Function StopWithMessage
   DetailPrint $R0
-  MessageBox MB_OK|MB_ICONSTOP "$R0$\r$\n$\r$\nNothing was installed; an installed Halvora stays as it was." /SD IDOK
+  MessageBox MB_OK|MB_ICONSTOP "$R0$\r$\n$\r$\n$(NothingInstalled)" /SD IDOK
   SetErrorLevel ${EXIT_FAILED}
   Abort
 FunctionEnd
@@ -371,7 +448,8 @@ FunctionEnd
 !macro PutInPlace name
   System::Call 'kernel32::MoveFileExW(w "$INSTDIR\${name}${STAGED}", w "$INSTDIR\${name}", i ${MOVEFILE_REPLACE_DURABLY}) i .R3'
   ${If} $R3 = 0
-    StrCpy $R0 "Halvora could not put ${name} in place in $INSTDIR."
+    StrCpy $R5 "${name}"
+    StrCpy $R0 "$(ProgramNotPutInPlace)"
     Call StopWithMessage
   ${EndIf}
 !macroend
@@ -393,23 +471,30 @@ Section "Halvora"
   StrCpy $Writing 1
   ClearErrors
   CreateDirectory "$INSTDIR"
-  !insertmacro StopOnError "Halvora could not make the folder $INSTDIR."
+  !insertmacro StopOnError "$(FolderNotMade)"
   SetOutPath "$INSTDIR"
   ; Halvora.ini, the user's settings, is never written here: an upgrade keeps it as it is.
   ClearErrors
   File "/oname=Halvora.scr${STAGED}" "${STAGE}/Halvora.scr"
   File "/oname=Halvora.dll${STAGED}" "${STAGE}/Halvora.dll"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}${STAGED}"
-  !insertmacro StopOnError "Halvora could not write its programs in $INSTDIR (is the drive full?)."
+  !insertmacro StopOnError "$(ProgramsNotWritten)"
   !insertmacro PutInPlace "Halvora.scr"
   !insertmacro PutInPlace "Halvora.dll"
   !insertmacro PutInPlace "${UNINSTALLER}"
 
+  Call SaverForm
   ClearErrors
   CreateDirectory "${MENU_FOLDER}"
-  CreateShortcut "${MENU_FOLDER}\Halvora settings.lnk" "$INSTDIR\Halvora.scr" "/c" "$INSTDIR\Halvora.scr" 0
-  CreateShortcut "${MENU_FOLDER}\Uninstall Halvora.lnk" "$INSTDIR\${UNINSTALLER}"
-  !insertmacro StopOnError "Halvora could not make its shortcuts in ${MENU_FOLDER}."
+  CreateShortcut "${MENU_FOLDER}\$(SettingsShortcut).lnk" "$INSTDIR\Halvora.scr" "/c" "$INSTDIR\Halvora.scr" 0
+  CreateShortcut "${MENU_FOLDER}\$(UninstallShortcut).lnk" "$INSTDIR\${UNINSTALLER}"
+  ; The way back once another saver is chosen, which drops a per-user saver from Windows' list:
+  ; the command of a .scr file's own Install verb, whose path rundll32 takes unquoted.
+  CreateShortcut "${MENU_FOLDER}\$(WayBackShortcut).lnk" "$SYSDIR\rundll32.exe" \
+    "desk.cpl,InstallScreenSaver $R1" "$INSTDIR\Halvora.scr" 0
+  !insertmacro StopOnError "$(ShortcutsNotMade)"
+  ; The user's language names the shortcuts: an earlier run's in another language go.
+  !insertmacro DeleteOtherLanguagesShortcuts
 
   Call WriteTheEntrysName
   ClearErrors
@@ -438,13 +523,13 @@ Function WriteTheEntrysName
   ClearErrors
   EnumRegKey $R1 HKCU "${UNINSTALL_KEY}" 0
   ${IfNot} ${Errors}
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Halvora"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "$(EntryName)"
     !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
     Return
   ${EndIf}
   DeleteRegKey HKCU "${UNINSTALL_KEY}${STAGED}"
   ClearErrors
-  WriteRegStr HKCU "${UNINSTALL_KEY}${STAGED}" "DisplayName" "Halvora"
+  WriteRegStr HKCU "${UNINSTALL_KEY}${STAGED}" "DisplayName" "$(EntryName)"
   !insertmacro StopOnError "${ENTRY_NOT_WRITTEN}"
   System::Call 'advapi32::RegOpenCurrentUser(i ${KEY_READ_WRITE}, *p .R2) i .R3'
   ${If} $R3 = 0
@@ -476,20 +561,25 @@ Function RememberSelectedSaver
   !insertmacro RememberDesktopValue "ScreenSaveActive" "PreviousScreenSaveActive"
 FunctionEnd
 
-; Windows starts the selected saver as SCRNSAVE.EXE followed by " /s", without quotes, so the
-; value is the short path wherever the volume gives one (it has no blank), else the full path.
-Function SelectHalvora
+; The form of the installed Halvora.scr that selects it ($R1). Windows starts the selected saver
+; as SCRNSAVE.EXE followed by " /s", without quotes, so it is the short path wherever the volume
+; gives one (it has no blank), else the full path (FolderProblem refuses one with a blank).
+Function SaverForm
   StrCpy $R1 "$INSTDIR\Halvora.scr"
-  GetFullPathName /SHORT $R2 $R1
+  !insertmacro ShortForm $R2 $R1
   !insertmacro ContainsCharacter $R2 " " $R3
   ${If} $R2 != ""
   ${AndIf} $R3 == 0
     StrCpy $R1 $R2
   ${EndIf}
+FunctionEnd
+
+Function SelectHalvora
+  Call SaverForm
   ClearErrors
   WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" $R1
   WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"
-  !insertmacro StopOnError "Halvora could not select itself as the screen saver."
+  !insertmacro StopOnError "$(NotSelected)"
   StrCpy $0 1
   !insertmacro AnnounceScreenSaveActive
 FunctionEnd
@@ -525,7 +615,7 @@ FunctionEnd
 !macro StopUninstallOnError what
   ${If} ${Errors}
     DetailPrint "${what}"
-    MessageBox MB_OK|MB_ICONSTOP "${what}$\r$\n$\r$\nHalvora is still installed; run its uninstaller again to finish." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "${what}$\r$\n$\r$\n$(StillInstalled)" /SD IDOK
     SetErrorLevel ${EXIT_FAILED}
     Abort
   ${EndIf}
@@ -538,14 +628,12 @@ Section "Uninstall"
   ClearErrors
   Delete "$INSTDIR\Halvora.scr"
   Delete "$INSTDIR\Halvora.dll"
-  !insertmacro StopUninstallOnError "Halvora could not remove its programs from $INSTDIR."
+  !insertmacro StopUninstallOnError "$(ProgramsNotRemoved)"
   ; Left by an installation that was ended before it finished.
   Delete "$INSTDIR\Halvora.scr${STAGED}"
   Delete "$INSTDIR\Halvora.dll${STAGED}"
   Delete "$INSTDIR\${UNINSTALLER}${STAGED}"
-  Delete "${MENU_FOLDER}\Halvora settings.lnk"
-  Delete "${MENU_FOLDER}\Uninstall Halvora.lnk"
-  RMDir "${MENU_FOLDER}"
+  !insertmacro DeleteShortcuts
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Not /r: a folder that still holds Halvora.ini (or anything else of the user's) stays.
   RMDir "$INSTDIR"

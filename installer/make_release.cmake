@@ -2,20 +2,21 @@
 # `cmake -D... -P make_release.cmake`):
 #   STAGE/Halvora.scr, STAGE/Halvora.dll  the programs stripped of symbols and debugging data, signed
 #                                         when CERTIFICATE names a PKCS#12 file;
-#   OUTPUT_DIR/Halvora.zip                 both programs and README.txt, for installing by hand;
+#   OUTPUT_DIR/Halvora.zip                 both programs and the read-me in English (README.txt)
+#                                         and Japanese (README-ja.txt), for installing by hand;
 #   OUTPUT_DIR/Halvora-Setup.exe           the per-user NSIS installer, signed likewise;
 #   OUTPUT_DIR/SHA256SUMS                  the checksums of both, as `sha256sum -c` reads them.
 # Unsigned, every byte of them follows from the commit: every time inside them is the commit's
 # (HalvoraSourceDate.cmake), and neither folders nor the builder's clock, user, time zone or
 # umask reach them.
 # Inputs: INPUTS, a file that the build writes, names what the release is made of (LAUNCHER,
-# RENDERER, VERSION, VERSION_QUAD, SOURCE_DIR, TOP_DIR, ICON, STRIP); on the command line STAGE,
-# OUTPUT_DIR, MAKENSIS, ZIP (found here when not given) and, for signing, CERTIFICATE and
-# OSSLSIGNCODE.
+# RENDERER, VERSION, VERSION_QUAD, SOURCE_DIR, TOP_DIR, ICON, PICTURE, STRIP); on the command
+# line STAGE, OUTPUT_DIR, MAKENSIS, ZIP (found here when not given) and, for signing,
+# CERTIFICATE and OSSLSIGNCODE.
 cmake_minimum_required(VERSION 3.25)
 
 include("${INPUTS}")
-foreach(input LAUNCHER RENDERER VERSION VERSION_QUAD SOURCE_DIR TOP_DIR ICON STAGE OUTPUT_DIR)
+foreach(input LAUNCHER RENDERER VERSION VERSION_QUAD SOURCE_DIR TOP_DIR ICON PICTURE STAGE OUTPUT_DIR)
   if("${${input}}" STREQUAL "")
     message(FATAL_ERROR "make_release.cmake needs ${input}")
   endif()
@@ -60,12 +61,15 @@ function(stage_program from name)
 endfunction()
 stage_program("${LAUNCHER}" Halvora.scr)
 stage_program("${RENDERER}" Halvora.dll)
-# Notepad on older Windows shows a file without CR as one long line.
+# Notepad on older Windows shows a file without CR as one long line, and reads the Japanese one
+# as UTF-8 by the byte-order mark it begins with.
 set(PROJECT_VERSION "${VERSION}")
-configure_file("${SOURCE_DIR}/README.txt.in" "${STAGE}/README.txt" @ONLY NEWLINE_STYLE CRLF)
+foreach(readme README.txt README-ja.txt)
+  configure_file("${SOURCE_DIR}/${readme}.in" "${STAGE}/${readme}" @ONLY NEWLINE_STYLE CRLF)
+endforeach()
 
 # The zip and the installer keep each file's time, and the zip its mode too.
-set(released_files Halvora.scr Halvora.dll README.txt)
+set(released_files Halvora.scr Halvora.dll README.txt README-ja.txt)
 foreach(name IN LISTS released_files)
   file(CHMOD "${STAGE}/${name}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   execute_process(COMMAND "${TOUCH}" -d "@${epoch}" "${STAGE}/${name}" COMMAND_ERROR_IS_FATAL ANY)
@@ -80,7 +84,7 @@ execute_process(
 execute_process(
   COMMAND "${MAKENSIS}" -V2 -WX -NOCD
           "-DVERSION=${VERSION}" "-DVERSION_QUAD=${VERSION_QUAD}" "-DSTAGE=${STAGE}" "-DICON=${ICON}"
-          "-DOUTFILE=${STAGE}/Halvora-Setup.exe" "${SOURCE_DIR}/halvora.nsi"
+          "-DPICTURE=${PICTURE}" "-DOUTFILE=${STAGE}/Halvora-Setup.exe" "${SOURCE_DIR}/halvora.nsi"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "makensis could not make Halvora-Setup.exe (exit ${result})")

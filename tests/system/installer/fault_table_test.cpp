@@ -1,9 +1,10 @@
 // The installer's fault table: Halvora-Setup.exe and its uninstaller where real users' machines
-// differ (user names and folders with blanks and Japanese letters, both ANSI code pages) and
-// where they fail (a folder that cannot be used, a full drive, programs in use, a run ended
-// partway). Each case runs in a prefix of its own (fault_table), whose user, code page and Unix
-// account the first word of the case's name chooses; the case checks that it got them. Each
-// prints one "fault-table:" line, which fault_table collects into the table.
+// differ (user names and folders with blanks and Japanese letters, both ANSI code pages, a
+// Japanese and an English user interface, a drive without short names) and where they fail (a
+// folder that cannot be used, a full drive, programs in use, a run ended partway). Each case
+// runs in a prefix of its own (fault_table), whose user, code page, user interface language and
+// Unix account the first word of the case's name chooses; the case checks that it got them.
+// Each prints one "fault-table:" line, which fault_table collects into the table.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +15,8 @@
 
 #include "driver/driver.h"
 #include "installation.h"
+#include "installer_wizard.h"
+#include "installer_words.h"
 #include "machine_state.h"
 #include "support/case_name.h"
 
@@ -32,7 +35,12 @@ std::string caseName() {
     return std::string(info->test_suite_name()) + "." + info->name();
 }
 
-void tableRow(const std::string& seen) { std::cout << "fault-table: " << caseName() << "\t" << seen << std::endl; }
+// One line a case: a message's line ends become " / ".
+void tableRow(std::string seen) {
+    for (std::size_t at; (at = seen.find("\r\n")) != std::string::npos;)
+        seen.replace(at, 2, " / ");
+    std::cout << "fault-table: " << caseName() << "\t" << seen << std::endl;
+}
 
 std::string exitText(const std::optional<DWORD>& code) {
     return code ? "exit " + std::to_string(*code) : std::string("did not end");
@@ -44,8 +52,13 @@ struct Environment {
     const wchar_t* user = nullptr;  // nullptr: whichever the prefix was made for
 };
 
+// Wine takes the code page and the user interface language from one Unix locale (fault_table):
+// Japanese with 932, English with 1252.
+UiLanguage languageOf(UINT codePage) { return codePage == 932 ? UiLanguage::Japanese : UiLanguage::English; }
+
 void expectEnvironment(const Environment& environment) {
     ASSERT_EQ(GetACP(), environment.codePage) << "the case runs with another ANSI code page than its name says";
+    ASSERT_EQ(installersLanguage(), languageOf(environment.codePage)) << "the user interface language";
     if (!environment.user) return;
     wchar_t name[256] = {};
     DWORD size = 256;
@@ -69,7 +82,8 @@ void expectCompleteInstallation(const fs::path& folder) {
     EXPECT_TRUE(present(folder / "Uninstall.exe"));
     for (const char* staged : {"Halvora.scr.new", "Halvora.dll.new", "Uninstall.exe.new"})
         EXPECT_FALSE(present(folder / staged)) << staged;
-    EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), L"Halvora");
+    const InstallerWords& words = installerWords(installersLanguage());
+    EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), words.entryName);
     EXPECT_EQ(halvorasEntries(), std::vector<std::wstring>{L"Halvora"}) << "an entry left beside Halvora's";
     EXPECT_EQ(userString(kUninstallKey, L"DisplayVersion"), projectVersion());
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"InstallLocation"), folder));
@@ -79,8 +93,7 @@ void expectCompleteInstallation(const fs::path& folder) {
     EXPECT_EQ(saver.find(L' '), std::wstring::npos) << utf8(saver);
     EXPECT_TRUE(samePath(selectedSaverFile(), folder / "Halvora.scr")) << utf8(saver);
     EXPECT_EQ(userString(kDesktopKey, kActiveValue), L"1");
-    EXPECT_TRUE(present(startMenuFolder() / "Halvora settings.lnk"));
-    EXPECT_TRUE(present(startMenuFolder() / "Uninstall Halvora.lnk"));
+    EXPECT_EQ(shortcutDifferences(shortcutsOfAnInstallation(folder, words), startMenuShortcuts()), "");
 }
 
 // The selected saver started as Windows starts it runs a session from `folder`; a key ends it.
@@ -131,13 +144,14 @@ TEST_P(Installation, RunsAsWindowsStartsItAndUninstallsBackToTheEarlierSaver) {
     ASSERT_EQ(code, 0u);
     expectCompleteInstallation(folder);
     const auto saver = userString(kDesktopKey, kSaverValue).value_or(L"");
+    const Shortcut wayBack = startMenuShortcuts()[installerWords(installersLanguage()).wayBackShortcut];
     const std::string session = expectASessionStartedAsWindowsStartsIt(folder);
     const bool uninstalled = uninstallQuietly();
     EXPECT_TRUE(uninstalled);
     expectUninstalled(folder);
-    tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) +
-             "; started as Windows does: " + session + "; " +
-             (uninstalled ? "uninstalled" : "the uninstaller did NOT finish") +
+    tableRow(exitText(code) + " into " + utf8(folder.wstring()) + "; SCRNSAVE.EXE " + utf8(saver) + "; the way back " +
+             utf8(wayBack.target.filename().wstring()) + " " + utf8(wayBack.arguments) + "; started as Windows does: " +
+             session + "; " + (uninstalled ? "uninstalled" : "the uninstaller did NOT finish") +
              (selectedSaver() == kPreviousSelection ? ", the earlier saver back" : ", the earlier saver NOT back"));
 }
 
@@ -220,6 +234,197 @@ INSTANTIATE_TEST_SUITE_P(Unprivileged, RefusedFolder,
                                          RefusedCase{"FolderInsideAReadOnlyFolder", L"C:\\Read-only folder\\Halvora",
                                                      L"C:\\Read-only folder", expectUnprivileged}),
                          NamedBy(&RefusedCase::name));
+
+// ---------------------------------------------------------------------------------------------
+// A volume that keeps no short names, where Windows would start a saver in a folder with a blank
+// by the path's first part: such a folder is refused, the default one in the profile kept. Wine
+// makes a short name for every name, so the installer runs with one change that answers every
+// path's short form with the path itself, as such a volume does (tests/system/installer/
+// no_short_names.nsh).
+
+struct BlankPathCase {
+    const char* name;
+    Environment environment;
+    const wchar_t* folder;
+    const wchar_t* madeBefore;     // a folder with a blank that is there already, or nullptr
+    const wchar_t* withoutABlank;  // a folder on the same drive that is taken
+};
+
+class VolumeWithoutShortNames : public testing::TestWithParam<BlankPathCase> {};
+
+std::vector<std::wstring> namesIn(const fs::path& folder) {
+    std::vector<std::wstring> names;
+    std::error_code error;
+    for (const auto& item : fs::directory_iterator(folder, error))
+        names.push_back(item.path().filename().wstring());
+    return names;
+}
+
+// The refusal as the directory page shows it: says why and names the default folder; the page
+// stays. Says what the message was.
+std::wstring refusalOnThePage(const fs::path& installer, const fs::path& folder, const InstallerWords& words) {
+    Process setup = startInstaller(L"/D=" + folder.wstring(), installer);
+    const HWND wizard = waitForWizard(words.setupCaption, 30s);
+    EXPECT_NE(wizard, nullptr);
+    if (!wizard) return L"(no wizard)";
+    EXPECT_TRUE(waitForButton(wizard, kNextButton, words.nextButton, 30s));
+    clickButton(wizard, kNextButton);
+    EXPECT_TRUE(waitForShownText(wizard, words.directoryTitle, 30s));
+    EXPECT_TRUE(waitForShownText(wizard, folder.wstring(), 5s)) << "the folder given by /D=";
+    EXPECT_TRUE(waitForButton(wizard, kNextButton, words.installButton, 5s));
+    clickButton(wizard, kNextButton);
+    const HWND box = waitForAnotherWindowOf(setup.id(), wizard, 30s);
+    EXPECT_NE(box, nullptr) << "no message";
+    if (!box) return L"(no message)";
+    const std::wstring message = messageOf(box);
+    EXPECT_EQ(message, words.blankRefusal(folder.wstring(), defaultInstallFolder().wstring()) + L"\r\n\r\n" +
+                           words.chooseAnotherFolder);
+    savePictureOf(box, std::string(languageName(installersLanguage())) + "-refused-folder");
+    clickButton(box, IDOK);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }, 10s, 20ms));
+    EXPECT_TRUE(waitForShownText(wizard, words.directoryTitle, 5s)) << "the directory page stays";
+    EXPECT_TRUE(setup.running());
+    setup.kill();
+    return message;
+}
+
+TEST_P(VolumeWithoutShortNames, RefusesAFolderWithABlankSaysWhyAndKeepsTheDefaultFolder) {
+    const BlankPathCase& c = GetParam();
+    expectEnvironment(c.environment);
+    const fs::path installer = installerOnAVolumeWithoutShortNames();
+    const fs::path folder = c.folder;
+    const fs::path defaultFolder = defaultInstallFolder();
+    ASSERT_NE(defaultFolder.wstring().find(L' '), std::wstring::npos) << "a default folder without a blank";
+    const InstallerWords& words = installerWords(installersLanguage());
+    if (c.madeBefore) {
+        ASSERT_TRUE(CreateDirectoryW(c.madeBefore, nullptr));
+    }
+    selectSaver(kPreviousSelection);
+    const std::vector<fs::path> watched{defaultFolder, startMenuFolder(), c.madeBefore ? c.madeBefore : c.folder};
+    const MachineState before = machineState(watched);
+    const auto driveRoot = namesIn(folder.root_path());
+
+    const auto code = installSilently(folder, installer);
+    EXPECT_EQ(code, kExitFailed);
+    const std::wstring message = refusalOnThePage(installer, folder, words);
+    const MachineState after = machineState(watched);
+    EXPECT_EQ(differences(before, after), "");
+    EXPECT_EQ(namesIn(folder.root_path()), driveRoot) << "a probe left in the drive's root";
+
+    const auto taken = installSilently(c.withoutABlank, installer);
+    EXPECT_EQ(taken, 0u);
+    EXPECT_TRUE(samePath(userString(kDesktopKey, kSaverValue), fs::path(c.withoutABlank) / "Halvora.scr"));
+    EXPECT_TRUE(uninstallQuietly());
+
+    const auto kept = installSilently({}, installer);
+    EXPECT_EQ(kept, 0u);
+    const auto saver = userString(kDesktopKey, kSaverValue);
+    EXPECT_TRUE(samePath(saver, defaultFolder / "Halvora.scr")) << "the full path, blank and all";
+    EXPECT_TRUE(sameFile(defaultFolder / "Halvora.scr", releaseProgram("Halvora.scr")));
+    EXPECT_EQ(shortcutDifferences(shortcutsOfAnInstallation(defaultFolder, words), startMenuShortcuts()), "");
+    const bool uninstalled = uninstallQuietly();
+    EXPECT_TRUE(uninstalled);
+    EXPECT_EQ(selectedSaver(), kPreviousSelection);
+    tableRow(exitText(code) + " for /D=" + utf8(folder.wstring()) +
+             (before == after ? ", machine unchanged" : ", machine CHANGED: " + differences(before, after)) +
+             "; on its page: \"" + utf8(message) + "\"; " + utf8(c.withoutABlank) + " " + exitText(taken) +
+             "; the default folder " + exitText(kept) + ", SCRNSAVE.EXE " + utf8(saver.value_or(L"(none)")) +
+             (uninstalled ? ", uninstalled" : ", NOT uninstalled"));
+}
+
+void PrintTo(const BlankPathCase& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(BlankUserCp1252, VolumeWithoutShortNames,
+                         testing::Values(BlankPathCase{"FolderInsideAFolderWithABlank",
+                                                       {1252, L"first last"},
+                                                       L"C:\\My Tools\\Halvora",
+                                                       L"C:\\My Tools",
+                                                       L"C:\\Tools\\Halvora"}),
+                         NamedBy(&BlankPathCase::name));
+INSTANTIATE_TEST_SUITE_P(
+    BlankJapaneseUserCp932, VolumeWithoutShortNames,
+    testing::Values(BlankPathCase{
+        "NewFolderWithABlank", {932, L"山田 太郎"}, L"C:\\New Tools\\Halvora", nullptr, L"C:\\新しい道具\\Halvora"}),
+    NamedBy(&BlankPathCase::name));
+
+// ---------------------------------------------------------------------------------------------
+// The pages in the user's language, Japanese or English, from the welcome page to the
+// uninstaller's, each saved as a picture; the shortcuts' names and targets.
+
+struct PagesCase {
+    const char* name;
+    Environment environment;
+};
+
+class InstallerPages : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(InstallerPages, SpeakTheUsersLanguageFromWelcomeToUninstall) {
+    expectEnvironment(GetParam().environment);
+    const InstallerWords& words = installerWords(installersLanguage());
+    const std::string language = languageName(installersLanguage());
+    const fs::path folder = defaultInstallFolder();
+    selectSaver(kPreviousSelection);
+
+    Process setup = startInstaller(L"");
+    const HWND wizard = waitForWizard(words.setupCaption, 30s);
+    ASSERT_NE(wizard, nullptr) << "no window " << utf8(words.setupCaption);
+    EXPECT_TRUE(waitForShownText(wizard, L"Halvora " + projectVersion(), 30s));
+    EXPECT_TRUE(waitForShownText(wizard, words.welcomeText, 5s));
+    EXPECT_TRUE(waitForButton(wizard, kNextButton, words.nextButton, 5s));
+    savePictureOf(wizard, language + "-welcome");
+    clickButton(wizard, kNextButton);
+
+    EXPECT_TRUE(waitForShownText(wizard, words.directoryTitle, 30s));
+    EXPECT_TRUE(waitForShownText(wizard, folder.wstring(), 5s));
+    EXPECT_TRUE(waitForButton(wizard, kNextButton, words.installButton, 5s));
+    savePictureOf(wizard, language + "-folder");
+    clickButton(wizard, kNextButton);
+
+    EXPECT_TRUE(waitForShownText(wizard, words.finishTitle, 60s));
+    EXPECT_TRUE(waitForShownText(wizard, words.finishText, 5s));
+    EXPECT_TRUE(waitForShownText(wizard, words.openSettings, 5s));
+    EXPECT_TRUE(waitForButton(wizard, kNextButton, words.finishButton, 5s));
+    savePictureOf(wizard, language + "-finish");
+    clickButton(wizard, kNextButton);
+    EXPECT_EQ(setup.waitForExit(30s), 0u);
+    expectCompleteInstallation(folder);
+    const auto shortcuts = startMenuShortcuts();
+
+    // The uninstaller goes on from its copy in the temporary folder.
+    EXPECT_TRUE(Process::start(folder / "Uninstall.exe").waitForExit(30s).has_value());
+    const HWND uninstaller = waitForWizard(words.uninstallCaption, 30s);
+    ASSERT_NE(uninstaller, nullptr) << "no window " << utf8(words.uninstallCaption) << " among "
+                                    << utf8(shownWindowTitles());
+    EXPECT_TRUE(waitForShownText(uninstaller, words.uninstallConfirm, 30s));
+    EXPECT_TRUE(waitForButton(uninstaller, kNextButton, words.uninstallButton, 5s));
+    savePictureOf(uninstaller, language + "-uninstall");
+    clickButton(uninstaller, kNextButton);
+    EXPECT_TRUE(waitForButton(uninstaller, kNextButton, words.closeButton, 60s));
+    // The button reads Close a moment before the page takes a click on it: clicked until it goes.
+    const bool closed = waitUntil(
+        [&] {
+            clickButton(uninstaller, kNextButton);
+            return waitUntil([&] { return !IsWindow(uninstaller); }, 1s, 20ms);
+        },
+        30s);
+    EXPECT_TRUE(closed);
+    if (!closed) savePictureOf(uninstaller, language + "-uninstaller-not-closed");
+    EXPECT_TRUE(waitUntil([&] { return !userKeyExists(kUninstallKey) && !present(folder); }, 30s, 20ms));
+    expectUninstalled(folder);
+
+    std::string seen;
+    for (const auto& [name, shortcut] : shortcuts)
+        seen += "; " + utf8(name) + " -> " + utf8(shortcut.target.wstring()) + " " + utf8(shortcut.arguments);
+    tableRow("welcome, folder, finish and uninstall pages in " + language + " (pictures " + language + "-*.bmp)" +
+             seen);
+}
+
+void PrintTo(const PagesCase& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cp1252, InstallerPages, testing::Values(PagesCase{"English", {1252}}),
+                         NamedBy(&PagesCase::name));
+INSTANTIATE_TEST_SUITE_P(Cp932, InstallerPages, testing::Values(PagesCase{"Japanese", {932}}),
+                         NamedBy(&PagesCase::name));
 
 // ---------------------------------------------------------------------------------------------
 // Programs in use: an upgrade or an uninstall while a session runs or the dialog is open.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "machine_state.h"
 
 namespace halvora::test {
 namespace {
@@ -145,6 +146,10 @@ std::wstring projectVersionQuad() { return widen(HALVORA_VERSION_QUAD); }
 
 std::filesystem::path installerProgram() { return fromUnixPath(HALVORA_INSTALLER); }
 
+std::filesystem::path installerOnAVolumeWithoutShortNames() {
+    return fromUnixPath(HALVORA_INSTALLER_WITHOUT_SHORT_NAMES);
+}
+
 std::filesystem::path releaseProgram(const std::string& name) {
     return fromUnixPath(std::string(HALVORA_RELEASE_STAGE) + "/" + name);
 }
@@ -174,10 +179,57 @@ std::optional<Shortcut> readShortcut(const std::filesystem::path& link) {
             SUCCEEDED(shellLink.pointer->GetPath(target, MAX_PATH * 2, nullptr, SLGP_RAWPATH)) &&
             SUCCEEDED(shellLink.pointer->GetArguments(arguments, 1024))) {
             result = Shortcut{target, arguments};
+            // Wine: a link's path text is kept in the ANSI code page only, so a name it cannot
+            // spell reads back as '?'; the link's item ids, which the shell starts it by, keep
+            // the name itself.
+            PIDLIST_ABSOLUTE items = nullptr;
+            if (SUCCEEDED(shellLink.pointer->GetIDList(&items)) && items && SHGetPathFromIDListW(items, target)) {
+                result->target = target;
+            }
+            CoTaskMemFree(items);
         }
     }
     if (SUCCEEDED(com)) CoUninitialize();
     return result;
+}
+
+std::map<std::wstring, Shortcut> startMenuShortcuts() {
+    std::map<std::wstring, Shortcut> found;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(startMenuFolder(), error)) {
+        if (item.path().extension() != L".lnk") continue;
+        found[item.path().stem().wstring()] = readShortcut(item.path()).value_or(Shortcut{});
+    }
+    return found;
+}
+
+std::map<std::wstring, Shortcut> shortcutsOfAnInstallation(const std::filesystem::path& folder,
+                                                           const InstallerWords& words) {
+    const std::wstring selected = userString(kDesktopKey, kSaverValue).value_or(L"(no saver selected)");
+    return {
+        {words.settingsShortcut, {folder / "Halvora.scr", L"/c"}},
+        {words.uninstallShortcut, {folder / "Uninstall.exe", L""}},
+        {words.wayBackShortcut, {systemFolder() / "rundll32.exe", L"desk.cpl,InstallScreenSaver " + selected}},
+    };
+}
+
+std::string shortcutDifferences(const std::map<std::wstring, Shortcut>& expected,
+                                const std::map<std::wstring, Shortcut>& found) {
+    std::string out;
+    for (const auto& [name, shortcut] : expected) {
+        const auto link = found.find(name);
+        if (link == found.end()) {
+            out += "no shortcut " + utf8(name) + "\n";
+        } else if (!samePath(link->second.target.wstring(), shortcut.target) ||
+                   link->second.arguments != shortcut.arguments) {
+            out += "shortcut " + utf8(name) + " starts " + utf8(link->second.target.wstring()) + " " +
+                   utf8(link->second.arguments) + ", not " + utf8(shortcut.target.wstring()) + " " +
+                   utf8(shortcut.arguments) + "\n";
+        }
+    }
+    for (const auto& [name, shortcut] : found)
+        if (!expected.contains(name)) out += "a shortcut " + utf8(name) + " too many\n";
+    return out;
 }
 
 bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path& b) {
@@ -194,14 +246,15 @@ bool present(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error);
 }
 
+Process startInstaller(const std::wstring& arguments, const std::filesystem::path& installer) {
+    return Process::start(installer, arguments);
+}
 
-Process startInstaller(const std::wstring& arguments) { return Process::start(installerProgram(), arguments); }
-
-std::optional<DWORD> installSilently(const std::filesystem::path& folder) {
+std::optional<DWORD> installSilently(const std::filesystem::path& folder, const std::filesystem::path& installer) {
     // The directory page's choice, given silently: /D= comes last and is never quoted.
     std::wstring arguments = L"/S";
     if (!folder.empty()) arguments += L" /D=" + folder.wstring();
-    return startInstaller(arguments).waitForExit(60s);
+    return startInstaller(arguments, installer).waitForExit(60s);
 }
 
 std::optional<DWORD> uninstallInPlace(const std::filesystem::path& folder) {

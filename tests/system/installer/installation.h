@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/started_process.h"
+#include "installer_words.h"
 
 namespace halvora::test {
 
@@ -58,6 +59,9 @@ std::wstring projectVersionQuad();
 
 // The build's release: the installer and the two programs it carries.
 std::filesystem::path installerProgram();
+// The same installer made for the tests with one change: every path's short form is the path
+// itself, as on a volume that keeps no short 8.3 names (Wine makes one for every name).
+std::filesystem::path installerOnAVolumeWithoutShortNames();
 std::filesystem::path releaseProgram(const std::string& name);
 
 // %LOCALAPPDATA%\Programs\Halvora, the installer's default folder.
@@ -74,6 +78,17 @@ struct Shortcut {
     std::wstring arguments;
 };
 std::optional<Shortcut> readShortcut(const std::filesystem::path& link);
+// Every shortcut in the Halvora folder of the Start menu, read through IShellLink, by its name
+// without ".lnk"; a link that cannot be read has an empty target.
+std::map<std::wstring, Shortcut> startMenuShortcuts();
+// The shortcuts an installation in `folder` must have, named in `words`' language: the settings,
+// the uninstaller, and the way back, which selects the form of Halvora.scr that SCRNSAVE.EXE holds.
+std::map<std::wstring, Shortcut> shortcutsOfAnInstallation(const std::filesystem::path& folder,
+                                                           const InstallerWords& words);
+// What differs between two sets of shortcuts (targets compared as paths), one line each in
+// UTF-8; empty when nothing does.
+std::string shortcutDifferences(const std::map<std::wstring, Shortcut>& expected,
+                                const std::map<std::wstring, Shortcut>& found);
 
 // Paths compared as Windows does, without regard to letter case.
 bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path& b);
@@ -81,11 +96,12 @@ bool samePath(const std::optional<std::wstring>& a, const std::filesystem::path&
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 bool present(const std::filesystem::path& file);
 
-// Halvora-Setup.exe with these arguments, started and left running.
-Process startInstaller(const std::wstring& arguments);
-// Runs Halvora-Setup.exe /S (into `folder` when one is given, as the directory page would) and
-// waits for it; its exit code, or nothing when it did not end in time.
-std::optional<DWORD> installSilently(const std::filesystem::path& folder = {});
+// Halvora-Setup.exe (or `installer`) with these arguments, started and left running.
+Process startInstaller(const std::wstring& arguments, const std::filesystem::path& installer = installerProgram());
+// Runs Halvora-Setup.exe (or `installer`) /S, into `folder` when one is given, as the directory
+// page would, and waits for it; its exit code, or nothing when it did not end in time.
+std::optional<DWORD> installSilently(const std::filesystem::path& folder = {},
+                                     const std::filesystem::path& installer = installerProgram());
 // Runs the uninstall entry's QuietUninstallString as Windows' list of installed apps does. The
 // uninstaller goes on from a copy in the temporary folder after the started one has returned:
 // this waits for that copy's end. False when there is no such command or it did not end in time.

@@ -11,6 +11,7 @@
 
 #include "driver/driver.h"
 #include "installation.h"
+#include "machine_state.h"
 #include "setting_broadcasts.h"
 
 namespace halvora::test {
@@ -96,7 +97,8 @@ TEST_F(Installer, SilentInstallPutsTheProgramsTheEntryAndTheShortcutsInPlaceAndS
     EXPECT_TRUE(present(uninstaller));
     EXPECT_FALSE(present(folder / "Halvora.ini")) << "the settings file is the launcher's to write";
 
-    EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), L"Halvora");
+    const InstallerWords& words = installerWords(installersLanguage());
+    EXPECT_EQ(userString(kUninstallKey, L"DisplayName"), words.entryName);
     EXPECT_EQ(userString(kUninstallKey, L"DisplayVersion"), projectVersion());
     EXPECT_EQ(userString(kUninstallKey, L"Publisher"), L"Halvora");
     EXPECT_TRUE(samePath(userString(kUninstallKey, L"InstallLocation"), folder));
@@ -121,13 +123,22 @@ TEST_F(Installer, SilentInstallPutsTheProgramsTheEntryAndTheShortcutsInPlaceAndS
     EXPECT_EQ(systemSaysSaverActive(), true);
     EXPECT_TRUE(broadcasts.heard(SPI_SETSCREENSAVEACTIVE)) << "the switch was written but not announced";
 
-    const auto settings = readShortcut(startMenuFolder() / "Halvora settings.lnk");
-    ASSERT_TRUE(settings.has_value());
-    EXPECT_TRUE(samePath(settings->target.wstring(), launcher));
-    EXPECT_EQ(settings->arguments, L"/c");
-    const auto uninstall = readShortcut(startMenuFolder() / "Uninstall Halvora.lnk");
-    ASSERT_TRUE(uninstall.has_value());
-    EXPECT_TRUE(samePath(uninstall->target.wstring(), uninstaller));
+    // The way back runs the command of a .scr file's Install verb with the selected form, which
+    // is the short path here: Wine gives every name a short one.
+    wchar_t shortLauncher[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameW(launcher.c_str(), shortLauncher, MAX_PATH), 0u);
+    EXPECT_EQ(selected.saver, std::wstring(shortLauncher));
+    const std::map<std::wstring, Shortcut> expected{
+        {words.settingsShortcut, {launcher, L"/c"}},
+        {words.uninstallShortcut, {uninstaller, L""}},
+        {words.wayBackShortcut,
+         {systemFolder() / "rundll32.exe", std::wstring(L"desk.cpl,InstallScreenSaver ") + shortLauncher}},
+    };
+    const auto shortcuts = startMenuShortcuts();
+    EXPECT_EQ(shortcutDifferences(expected, shortcuts), "");
+    for (const auto& [name, shortcut] : shortcuts)
+        std::cout << "shortcut " << utf8(name) << ": " << utf8(shortcut.target.wstring()) << " "
+                  << utf8(shortcut.arguments) << "\n";
 }
 
 // One uninstall after a silent install: how the saver stood before, what the user did between,

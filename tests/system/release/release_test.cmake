@@ -7,7 +7,8 @@
 #   fails-without-makensis                without makensis the release fails, says why, and leaves
 #                                         no release file behind
 #   zip-holds-the-programs-and-the-read-me  the build's Halvora.zip holds exactly the released
-#                                         programs and a read-me with Windows line ends
+#                                         programs and the read-me in English and in Japanese,
+#                                         with Windows line ends, the Japanese one marked UTF-8
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -115,7 +116,7 @@ elseif(CASE STREQUAL "zip-holds-the-programs-and-the-read-me")
   string(STRIP "${listing}" listing)
   string(REPLACE "\n" ";" entries "${listing}")
   list(SORT entries)
-  if(NOT entries STREQUAL "Halvora.dll;Halvora.scr;README.txt")
+  if(NOT entries STREQUAL "Halvora.dll;Halvora.scr;README-ja.txt;README.txt")
     fail("Halvora.zip holds '${entries}'")
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${BUILT_OUTPUT}/Halvora.zip" WORKING_DIRECTORY "${WORK}"
@@ -127,23 +128,35 @@ elseif(CASE STREQUAL "zip-holds-the-programs-and-the-read-me")
       fail("${program} in Halvora.zip is not the released one")
     endif()
   endforeach()
-  # Every line ends in CR LF (file(READ) would drop the CRs): as many CR LF pairs as line feeds.
-  file(READ "${WORK}/README.txt" readme HEX)
-  string(REGEX MATCHALL ".." bytes "${readme}")
-  list(JOIN bytes " " bytes)
-  string(REGEX MATCHALL "0a" line_feeds "${bytes}")
-  string(REGEX MATCHALL "0d 0a" line_ends "${bytes}")
-  list(LENGTH line_feeds line_feed_count)
-  list(LENGTH line_ends line_end_count)
-  if(line_feed_count EQUAL 0 OR NOT line_feed_count EQUAL line_end_count)
-    fail("README.txt does not end its lines with CR LF")
-  endif()
-  file(READ "${WORK}/README.txt" readme)
-  foreach(needed "Halvora.scr" "Halvora.dll" "Install" "Halvora.ini")
-    string(FIND "${readme}" "${needed}" at)
-    if(at EQUAL -1)
-      fail("README.txt does not mention ${needed}")
+  # What each read-me must name: the files, the Install verb and the settings file, in its language.
+  set(readme_names_README.txt "Halvora.scr" "Halvora.dll" "Install" "Halvora.ini" "README-ja.txt")
+  set(readme_names_README-ja.txt "Halvora.scr" "Halvora.dll" "[インストール]" "Halvora.ini" "README.txt")
+  foreach(readme README.txt README-ja.txt)
+    # Every line ends in CR LF (file(READ) would drop the CRs): as many CR LF pairs as line feeds.
+    file(READ "${WORK}/${readme}" text HEX)
+    string(REGEX MATCHALL ".." bytes "${text}")
+    list(JOIN bytes " " bytes)
+    string(REGEX MATCHALL "0a" line_feeds "${bytes}")
+    string(REGEX MATCHALL "0d 0a" line_ends "${bytes}")
+    list(LENGTH line_feeds line_feed_count)
+    list(LENGTH line_ends line_end_count)
+    if(line_feed_count EQUAL 0 OR NOT line_feed_count EQUAL line_end_count)
+      fail("${readme} does not end its lines with CR LF")
     endif()
+    # Notepad reads a file without a byte-order mark in the system's code page.
+    string(SUBSTRING "${text}" 0 6 start)
+    if(readme STREQUAL "README-ja.txt" AND NOT start STREQUAL "efbbbf")
+      fail("README-ja.txt does not begin with UTF-8's byte-order mark")
+    elseif(readme STREQUAL "README.txt" AND text MATCHES "^(..)*[89a-f].")
+      fail("README.txt holds a byte outside ASCII")
+    endif()
+    file(READ "${WORK}/${readme}" text)
+    foreach(needed IN LISTS readme_names_${readme})
+      string(FIND "${text}" "${needed}" at)
+      if(at EQUAL -1)
+        fail("${readme} does not mention ${needed}")
+      endif()
+    endforeach()
   endforeach()
 
 else()
