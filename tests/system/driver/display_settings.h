@@ -23,7 +23,11 @@ std::vector<RECT> monitorRects();
 // Changes made through ChangeDisplaySettingsEx, as a user's display settings make them; the
 // system then sends WM_DISPLAYCHANGE to every top-level window. Each is kept in the registry
 // (Wine applies every device's registry mode whenever several change at once), and each
-// returns whether the system took it.
+// returns whether the system took it. Wine keeps a position that touches another display (to
+// the left of the primary too, at negative coordinates) and closes a gap by moving the display
+// up to its neighbour; a display that is not given a position keeps touching the one it
+// touched. On the X server of winenv --displays the cursor leaves a display that
+// goes off or changes its mode: it lands on the nearest point of another one.
 bool setDisplayMode(const std::wstring& device, int width, int height);
 bool setDisplayMode(const std::wstring& device, int width, int height, POINT position);
 bool switchDisplayOff(const std::wstring& device);

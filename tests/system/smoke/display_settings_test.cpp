@@ -182,6 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {{0, 0, 1280, 960}, {1280, 0, 2560, 960}},
                       true},
         DisplayChange{"SecondGoesOff", [] { return switchDisplayOff(secondDisplay); }, {{0, 0, 1280, 960}}, false},
+        DisplayChange{"SecondComesBackOnTheLeft",
+                      [] {
+                          return switchDisplayOff(secondDisplay) && switchDisplayOn(secondDisplay, 800, 600, {-800, 0});
+                      },
+                      {{0, 0, 1280, 960}, {-800, 0, 0, 600}},
+                      true},
         DisplayChange{"SecondComesBackOn",
                       [] {
                           return switchDisplayOff(secondDisplay) && switchDisplayOn(secondDisplay, 800, 600, {1280, 0});
