@@ -31,6 +31,13 @@ std::vector<MonitorView> monitorViews(const ScreenRect& desktop, const std::vect
     return views;
 }
 
+std::vector<ScreenRect> monitorsOf(const std::vector<MonitorView>& views) {
+    std::vector<ScreenRect> monitors;
+    for (const MonitorView& view : views)
+        monitors.push_back(view.monitor);
+    return monitors;
+}
+
 std::vector<std::optional<std::size_t>> keptViews(const std::vector<ScreenRect>& before,
                                                   const std::vector<MonitorView>& after) {
     std::vector<std::optional<std::size_t>> kept(after.size());

@@ -37,6 +37,9 @@ struct MonitorView {
 // desktop, one view of the whole window, showing the desktop itself.
 std::vector<MonitorView> monitorViews(const ScreenRect& desktop, const std::vector<DisplayMonitor>& monitors);
 
+// The monitor of each view, in the views' order.
+std::vector<ScreenRect> monitorsOf(const std::vector<MonitorView>& views);
+
 // After the desktop changed: for each view of the new layout, the view of the old one whose
 // monitor had exactly the same rectangle (its scene carries on as it was), or none (a monitor
 // that is new or changed its shape gets a new scene). An old view that no new one keeps has

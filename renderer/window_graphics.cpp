@@ -30,13 +30,6 @@ std::vector<MonitorView> currentLayout(HWND window) {
     return layout;
 }
 
-std::vector<ScreenRect> monitorsOf(const std::vector<MonitorView>& layout) {
-    std::vector<ScreenRect> monitors;
-    for (const MonitorView& view : layout)
-        monitors.push_back(view.monitor);
-    return monitors;
-}
-
 // A view with the window's settings and a generator of its own; its scene is not made yet.
 SceneView newSceneView(GraphicsState& state, const ClientRect& viewport) {
     SceneView view;

@@ -30,12 +30,6 @@ std::vector<ClientRect> viewportsOf(const ScreenRect& desktop, const std::vector
     return viewports;
 }
 
-std::vector<ScreenRect> monitorsOf(const std::vector<MonitorView>& views) {
-    std::vector<ScreenRect> monitors;
-    for (const MonitorView& view : views)
-        monitors.push_back(view.monitor);
-    return monitors;
-}
 
 TEST(MonitorLayout, OneMonitorIsTheWholeWindow) {
     const auto viewports = viewportsOf({0, 0, 1024, 768}, {{{0, 0, 1024, 768}, true}});
