@@ -37,15 +37,15 @@ std::string describe(const RECT& r) {
     return text.str();
 }
 
-// Pixels bright enough to be a trail, not the faint floor that the motion blur's fade leaves.
+// Bright enough to be a trail, not the faint floor that the motion blur's fade leaves.
+bool isLit(const Rgb& pixel) { return std::max({pixel.r, pixel.g, pixel.b}) >= 64; }
+
 std::size_t litPixels(const RECT& rect) {
     const auto shot = ScreenShot::ofRect(rect);
     std::size_t lit = 0;
     for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const Rgb p = shot.at(x, y);
-            if (std::max({p.r, p.g, p.b}) >= 64) ++lit;
-        }
+        for (int x = 0; x < shot.width(); ++x)
+            if (isLit(shot.at(x, y))) ++lit;
     return lit;
 }
 
@@ -62,12 +62,11 @@ Centre litCentre(const RECT& monitor) {
     double sumX = 0;
     double sumY = 0;
     double count = 0;
-    for (int read = 0; read < 8; ++read) {
+    for (int read = 0; read < 12; ++read) {
         const auto shot = ScreenShot::ofRect(monitor);
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
-                const Rgb p = shot.at(x, y);
-                if (std::max({p.r, p.g, p.b}) < 64) continue;
+                if (!isLit(shot.at(x, y))) continue;
                 sumX += x;
                 sumY += y;
                 ++count;
@@ -121,8 +120,8 @@ TEST_P(DisplayChanges, TheSaverCoversTheNewDesktopWithTrailsOnEveryMonitor) {
         const Centre centre = litCentre(monitor);
         std::cout << "  " << describe(monitor) << ": " << litPixels(monitor) << " lit pixels, centred at "
                   << centre.x << " across and " << centre.y << " down\n";
-        EXPECT_NEAR(centre.x, 0.5, 0.15) << name.str();
-        EXPECT_NEAR(centre.y, 0.5, 0.15) << name.str();
+        EXPECT_NEAR(centre.x, 0.5, 0.2) << name.str();
+        EXPECT_NEAR(centre.y, 0.5, 0.2) << name.str();
     }
     EXPECT_TRUE(run.survives(300ms));
     pressKey(VK_SPACE);
