@@ -22,9 +22,11 @@ inline constexpr int32_t mouseThreshold = 4;
 // kLeapHoldMs: a display change within that time makes it the system's, while a hand's further
 // movement beyond the threshold, or the time running out, ends the saver as the leap would
 // have. A further leap in that time is the system's placing the cursor again; a leap right
-// after a display change is the system's at once.
+// after a display change is the system's at once. The hold is long enough for a busy machine
+// (the change took up to 0.2 s to follow the leap on an idle one); only a lone leap with no
+// movement after it, which no hand makes, waits that long.
 inline constexpr int64_t kSystemLeapPixels = 100;
-inline constexpr uint64_t kLeapHoldMs = 500;
+inline constexpr uint64_t kLeapHoldMs = 1000;
 
 int64_t cursorTravel(CursorPoint from, CursorPoint to);
 
