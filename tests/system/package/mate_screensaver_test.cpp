@@ -63,9 +63,6 @@ std::string readFile(const fs::path& path) {
 class MateScreensaverSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (geteuid() != 0) {
-            GTEST_SKIP() << "laying the package over /usr in a mount namespace of its own needs root";
-        }
         std::string error;
         ASSERT_TRUE(layPackageOverUsr(error)) << error;
         server = XvfbServer::start(800, 600, error);
